@@ -1,0 +1,119 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace Lumbra {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseScreen(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
+           w <= 8192 && h <= 8192;
+}
+
+using Setter = std::function<std::string(LaunchOptions&, const std::string&)>;
+
+struct Flag {
+    bool takesValue;
+    Setter set;
+};
+
+const std::map<std::string, Flag>& Flags() {
+    static const std::map<std::string, Flag> flags = {
+        {"--headless", {false, [](LaunchOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
+        {"--help", {false, [](LaunchOptions& o, const std::string&) { o.help = true; return std::string(); }}},
+        {"--frames", {true, [](LaunchOptions& o, const std::string& v) {
+             std::int64_t n = 0;
+             if (!ParseNumber(v, n) || n < 1) return "--frames needs a whole number of frames above 0, not '" + v + "'";
+             o.frames = n;
+             return std::string();
+         }}},
+        {"--fixed-dt", {true, [](LaunchOptions& o, const std::string& v) {
+             double s = 0;
+             if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1)
+                 return "--fixed-dt needs seconds per frame above 0 and at most 1, not '" + v + "'";
+             o.fixedDelta = s;
+             return std::string();
+         }}},
+        {"--seed", {true, [](LaunchOptions& o, const std::string& v) {
+             std::uint64_t n = 0;
+             if (!ParseNumber(v, n)) return "--seed needs a whole number, not '" + v + "'";
+             o.seed = n;
+             return std::string();
+         }}},
+        {"--lang", {true, [](LaunchOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--lang needs a language tag such as zh-Hans, ja or en");
+             o.languageTag = v;
+             return std::string();
+         }}},
+        {"--data-dir", {true, [](LaunchOptions& o, const std::string& v) {
+             if (v.empty()) return std::string("--data-dir needs a folder");
+             o.dataDir = v;
+             return std::string();
+         }}},
+        {"--screen", {true, [](LaunchOptions& o, const std::string& v) {
+             if (!ParseScreen(v, o.screenWidth, o.screenHeight))
+                 return "--screen needs WIDTHxHEIGHT in pixels (64 to 8192 each), not '" + v + "'";
+             return std::string();
+         }}},
+    };
+    return flags;
+}
+
+}  // namespace
+
+ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        const auto it = Flags().find(name);
+        if (it == Flags().end()) {
+            result.error = "unknown option '" + args[i] + "'";
+            return result;
+        }
+        if (it->second.takesValue && !value) {
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        } else if (!it->second.takesValue && value) {
+            result.error = name + " takes no value";
+            return result;
+        }
+        result.error = it->second.set(result.options, value.value_or(""));
+        if (!result.error.empty()) return result;
+    }
+    return result;
+}
+
+std::string UsageText() {
+    return "Usage: lumbra [options]\n"
+           "\n"
+           "  --headless          no window and no sound device\n"
+           "  --frames N          quit after N frames\n"
+           "  --fixed-dt S        game time advances S seconds per frame (headless: no frame pacing)\n"
+           "  --seed N            seed of the random source, for repeatable runs\n"
+           "  --lang CODE         language tag instead of the system's (zh, zh-Hans, zh-Hant, ja, en, ...)\n"
+           "  --data-dir DIR      folder for the player's profile instead of the per-user folder\n"
+           "  --screen WxH        screen size in pixels (default 720x1280)\n"
+           "  --help              this text\n";
+}
+
+}  // namespace Lumbra

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of lumbra.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Lumbra {
+
+struct LaunchOptions {
+    bool headless = false;
+    bool help = false;
+    std::optional<std::int64_t> frames;
+    std::optional<double> fixedDelta;
+    std::optional<std::uint64_t> seed;
+    std::string languageTag;
+    std::string dataDir;
+    int screenWidth = 720;
+    int screenHeight = 1280;
+};
+
+struct ParseResult {
+    LaunchOptions options;
+    /// Empty when the command line was good.
+    std::string error;
+};
+
+ParseResult ParseLaunchOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace Lumbra

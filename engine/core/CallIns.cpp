@@ -1,0 +1,44 @@
+#include "engine/core/CallIns.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Console.h"
+#include "engine/core/SceneObject.h"
+
+namespace Stage {
+
+void CallIns::Invoke(Component& component, Method method, const char* what) {
+    try {
+        (component.*method)();
+    } catch (const std::exception& e) {
+        Console::Error(std::string("Error in ") + what + " of " + component.ToString() + ": " + e.what());
+    } catch (...) {
+        Console::Error(std::string("Unknown error in ") + what + " of " + component.ToString());
+    }
+}
+
+void CallIns::SetUp(Component& c) {
+    if (c._setUp) return;
+    c._setUp = true;
+    Invoke(c, &Component::OnSetUp, "set-up");
+}
+
+void CallIns::Enable(Component& c) {
+    if (c._enableDelivered || !c._setUp || !c._enabled || c.IsMarkedForDestruction()) return;
+    c._enableDelivered = true;
+    Invoke(c, &Component::OnEnable, "enable");
+}
+
+void CallIns::Disable(Component& c) {
+    if (!c._enableDelivered) return;
+    c._enableDelivered = false;
+    Invoke(c, &Component::OnDisable, "disable");
+}
+
+void CallIns::TearDown(Component& c) {
+    Disable(c);
+    if (c._setUp) Invoke(c, &Component::OnTearDown, "tear-down");
+}
+
+}  // namespace Stage

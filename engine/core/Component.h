@@ -1,0 +1,77 @@
+#pragma once
+// Component: behaviour attached to a scene object. The engine calls its call-ins in this order:
+// set-up (once, when its object is first active in the hierarchy), enable, first frame (before
+// its first per-frame call), per frame, after the frame, per physics step, disable, tear-down.
+// Every call-in runs on the main thread; an exception thrown from one is logged as an error and
+// the frame goes on.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace Stage {
+
+class SceneObject;
+class Transform;
+class Routine;
+class ScheduledCall;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    /// The scene object this component is attached to; valid for the component's whole life.
+    SceneObject& Owner() const { return *_owner; }
+    Transform& GetTransform() const;
+
+    /// A disabled component gets no per-frame call-ins; its routines and scheduled calls go on.
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsSetUp() const { return _setUp; }
+
+    std::string ToString() const override;
+
+    /// Starts a routine owned by this component: it runs at once up to its first wait and ends
+    /// when the component is destroyed or its object is deactivated. Refused (logged, nothing
+    /// started) while the object is inactive in the hierarchy.
+    void StartRoutine(Routine routine);
+    /// Ends every routine of this component.
+    void StopAllRoutines();
+
+    /// A call after `delay` seconds of game time. It keeps running while the object is inactive
+    /// and ends with the component.
+    ScheduledCall Schedule(double delay, std::function<void()> call);
+    /// A call after `delay` seconds and then every `interval` seconds until cancelled.
+    ScheduledCall ScheduleRepeating(double delay, double interval, std::function<void()> call);
+    /// Cancels every scheduled call of this component.
+    void CancelScheduled();
+
+protected:
+    Component() = default;
+
+    virtual void OnSetUp() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnTearDown() {}
+    /// The application is about to quit normally.
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    friend class CallIns;
+
+    SceneObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _setUp = false;
+    bool _enableDelivered = false;  // OnEnable ran and OnDisable has not yet
+    bool _started = false;
+};
+
+}  // namespace Stage

@@ -1,0 +1,113 @@
+#pragma once
+// Callbacks that can be compared: two delegates are equal when they call the same function on the
+// same receiver, so a listener rebuilt from (receiver, method) finds the one registered earlier.
+// Header only; depends on the engine's error types.
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Errors.h"
+
+namespace Stage {
+
+/// A callback taking Args and returning nothing, or null. Copies share their target.
+///
+/// Identity: a member-function delegate is (receiver, method), a free-function delegate is the
+/// function, and a delegate made from any other callable (a lambda) is that one creation: it equals
+/// its own copies only. The receiver is not owned; it must outlive every call.
+template <class... Args>
+class Delegate {
+public:
+    Delegate() = default;
+    Delegate(std::nullptr_t) {}
+
+    /// A null function gives a null delegate.
+    Delegate(void (*function)(Args...)) {
+        if (function != nullptr) _target = std::make_shared<FunctionTarget>(function);
+    }
+
+    /// Raises ArgumentError for a null receiver or method.
+    template <class Receiver, class Class>
+    requires std::is_base_of_v<Class, Receiver> Delegate(Receiver* receiver, void (Class::*method)(Args...))
+        : _target(_MakeMember<Class>(receiver, method)) {}
+
+    template <class Receiver, class Class>
+    requires std::is_base_of_v<Class, Receiver> Delegate(const Receiver* receiver,
+                                                         void (Class::*method)(Args...) const)
+        : _target(_MakeMember<const Class>(receiver, method)) {}
+
+    /// A new identity: the result equals only its own copies.
+    template <class Callable>
+    requires(!std::is_same_v<std::remove_cvref_t<Callable>, Delegate> &&
+             !std::is_pointer_v<std::decay_t<Callable>> &&
+             std::is_invocable_v<Callable&, Args...>) explicit Delegate(Callable&& callable)
+        : _target(
+              std::make_shared<CallableTarget<std::decay_t<Callable>>>(std::forward<Callable>(callable))) {}
+
+    bool IsNull() const { return _target == nullptr; }
+    explicit operator bool() const { return _target != nullptr; }
+
+    /// Raises NullReferenceError on a null delegate; whatever the target raises passes through.
+    void operator()(Args... args) const {
+        if (!_target) throw NullReferenceError("Delegate invoked while null");
+        _target->Invoke(std::forward<Args>(args)...);
+    }
+
+    friend bool operator==(const Delegate& a, const Delegate& b) {
+        if (a._target == b._target) return true;
+        if (!a._target || !b._target) return false;
+        return a._target->SameAs(*b._target);
+    }
+
+private:
+    struct Target {
+        virtual ~Target() = default;
+        virtual void Invoke(Args... args) const = 0;
+        virtual bool SameAs(const Target& other) const = 0;
+    };
+
+    struct FunctionTarget final : Target {
+        explicit FunctionTarget(void (*f)(Args...)) : function(f) {}
+        void Invoke(Args... args) const override { function(std::forward<Args>(args)...); }
+        bool SameAs(const Target& other) const override {
+            const auto* same = dynamic_cast<const FunctionTarget*>(&other);
+            return same != nullptr && same->function == function;
+        }
+        void (*function)(Args...);
+    };
+
+    // Class may be const-qualified for const methods.
+    template <class Class, class Method>
+    struct MemberTarget final : Target {
+        MemberTarget(Class* r, Method m) : receiver(r), method(m) {}
+        void Invoke(Args... args) const override { (receiver->*method)(std::forward<Args>(args)...); }
+        bool SameAs(const Target& other) const override {
+            const auto* same = dynamic_cast<const MemberTarget*>(&other);
+            return same != nullptr && same->receiver == receiver && same->method == method;
+        }
+        Class* receiver;
+        Method method;
+    };
+
+    template <class Callable>
+    struct CallableTarget final : Target {
+        template <class C>
+        explicit CallableTarget(C&& c) : callable(std::forward<C>(c)) {}
+        void Invoke(Args... args) const override { std::invoke(callable, std::forward<Args>(args)...); }
+        bool SameAs(const Target& other) const override { return &other == this; }
+        mutable Callable callable;
+    };
+
+    template <class Class, class Method>
+    static std::shared_ptr<const Target> _MakeMember(Class* receiver, Method method) {
+        if (receiver == nullptr) throw ArgumentError("Delegate receiver is null");
+        if (method == nullptr) throw ArgumentError("Delegate method is null");
+        return std::make_shared<MemberTarget<Class, Method>>(receiver, method);
+    }
+
+    std::shared_ptr<const Target> _target;
+};
+
+}  // namespace Stage

@@ -1,0 +1,323 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/assets/ResourceStore.h"
+#include "engine/core/CallIns.h"
+#include "engine/core/Console.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/PlatformPaths.h"
+#include "engine/routine/AsyncOperation.h"
+#include "engine/routine/Scheduler.h"
+
+namespace Stage {
+namespace {
+Engine* g_current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+constexpr double kMaxMeasuredDelta = 0.25;
+}  // namespace
+
+struct Engine::PendingLoad {
+    std::string name;
+    SceneLoadMode mode;
+    std::shared_ptr<AsyncOperation> operation;
+    int framesLeft;  // frame ends to wait before the scene is put in place
+};
+
+Engine::Engine(EngineOptions options)
+    : _options(std::move(options)),
+      _clock(std::make_unique<SystemClock>()),
+      _scheduler(std::make_unique<Scheduler>()),
+      _persistent(std::make_unique<Scene>("Persistent", true)) {
+    if (g_current) throw InvalidOperationError("Only one engine can run at a time");
+    g_current = this;
+    _scenes.push_back(std::make_unique<Scene>("Untitled"));
+    _persistentDataPath =
+        _options.persistentDataDir.empty() ? DefaultPersistentDataPath() : _options.persistentDataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(_persistentDataPath, ec);
+    SetLanguageTag(_options.languageTag.empty() ? LocaleLanguageTag() : _options.languageTag);
+    _resources = std::make_unique<ResourceStore>(ResourcesPath());
+}
+
+Engine::~Engine() {
+    // Tear the scenes down while the engine is still reachable for the call-ins.
+    for (auto& scene : _scenes)
+        for (auto& root : scene->_roots) root->TearDownSubtree();
+    for (auto& root : _persistent->_roots) root->TearDownSubtree();
+    _scenes.clear();
+    _persistent.reset();
+    _resources.reset();
+    _scheduler.reset();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw InvalidOperationError("No engine is running");
+    return *g_current;
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+void Engine::SetWallClock(std::unique_ptr<Clock> clock) {
+    _clock = clock ? std::move(clock) : std::make_unique<SystemClock>();
+}
+
+void Engine::SetLanguageTag(const std::string& tag) {
+    _options.languageTag = tag;
+    _language = ParseLanguageTag(tag);
+}
+
+// --- frame loop -----------------------------------------------------------------------------
+
+void Engine::RunFrame() {
+    const auto frameStart = std::chrono::steady_clock::now();
+    AdvanceTime();
+    RunSystems(FramePhase::Input);
+    RunFixedSteps();
+    RunPerFrameCallIns();
+    _scheduler->StepRoutines(_time, _frameCount);
+    _scheduler->StepCalls(_time);
+    RunSystems(FramePhase::Animate);
+    RunAfterFrameCallIns();
+    RunSystems(FramePhase::Render);
+    _scheduler->StepEndOfFrame(_frameCount);
+    DestroyMarked();
+    ApplyPendingSceneLoads();
+    std::erase_if(_components, [](const Ref<Component>& c) { return !c; });
+    PaceFrame(frameStart);
+}
+
+void Engine::Run(std::optional<std::int64_t> maxFrames) {
+    std::int64_t ran = 0;
+    while (!_quitRequested && (!maxFrames || ran < *maxFrames)) {
+        RunFrame();
+        ++ran;
+    }
+    DeliverQuit();
+}
+
+void Engine::DeliverQuit() {
+    if (_quitDelivered) return;
+    _quitDelivered = true;
+    const std::vector<Ref<Component>> components = _components;
+    for (const auto& c : components)
+        if (c && c->IsSetUp()) CallIns::ApplicationQuit(*c);
+}
+
+void Engine::AdvanceTime() {
+    const auto now = std::chrono::steady_clock::now();
+    double unscaled;
+    if (_options.fixedDelta) {
+        unscaled = *_options.fixedDelta;
+    } else if (_frameCount == 0) {
+        unscaled = 1.0 / (_targetFrameRate > 0 ? _targetFrameRate : 60);
+    } else {
+        unscaled = std::min(std::chrono::duration<double>(now - _lastFrameStart).count(), kMaxMeasuredDelta);
+    }
+    _lastFrameStart = now;
+    ++_frameCount;
+    _unscaledDelta = unscaled;
+    _unscaledTime += unscaled;
+    _delta = unscaled * _timeScale;
+    _time += _delta;
+}
+
+void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
+    if (_options.headless && _options.fixedDelta) return;  // tests and bots run flat out
+    const int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
+    const auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(1.0 / fps));
+    std::this_thread::sleep_until(next);
+}
+
+Engine::SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system) {
+    const SystemId id = _nextSystemId++;
+    _systems.push_back({id, phase, std::move(system)});
+    return id;
+}
+
+void Engine::RemoveSystem(SystemId id) {
+    std::erase_if(_systems, [id](const SystemEntry& s) { return s.id == id; });
+}
+
+void Engine::RunSystems(FramePhase phase) {
+    // Copy: a system may add or remove systems.
+    std::vector<std::function<void()>> run;
+    for (const auto& s : _systems)
+        if (s.phase == phase) run.push_back(s.run);
+    for (auto& system : run) {
+        try {
+            system();
+        } catch (const std::exception& e) {
+            Console::Error(std::string("Engine system failed: ") + e.what());
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    _fixedAccumulator += _delta;
+    const double frameDelta = _delta;
+    int steps = 0;
+    while (_fixedAccumulator + 1e-9 >= _fixedStep && steps < kMaxFixedStepsPerFrame) {
+        _fixedAccumulator -= _fixedStep;
+        ++steps;
+        _delta = _fixedStep;
+        const std::size_t count = _components.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = _components[i].Get();
+            if (c && c->_started && c->IsActiveAndEnabled()) CallIns::PhysicsStep(*c);
+        }
+        RunSystems(FramePhase::PhysicsStep);
+    }
+    if (steps == kMaxFixedStepsPerFrame) _fixedAccumulator = 0;  // too far behind: drop the rest
+    _delta = frameDelta;
+}
+
+void Engine::RunPerFrameCallIns() {
+    const std::size_t count = _components.size();  // components added now start next frame
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i].Get();
+        if (c && !c->_started && c->_setUp && c->IsActiveAndEnabled()) {
+            c->_started = true;
+            CallIns::FirstFrame(*c);
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i].Get();
+        if (c && c->_started && c->IsActiveAndEnabled()) CallIns::Frame(*c);
+    }
+}
+
+void Engine::RunAfterFrameCallIns() {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i].Get();
+        if (c && c->_started && c->IsActiveAndEnabled()) CallIns::AfterFrame(*c);
+    }
+}
+
+void Engine::RegisterComponent(Component* component) { _components.emplace_back(component); }
+
+// --- objects --------------------------------------------------------------------------------
+
+void Engine::Destroy(SceneObject* object) {
+    if (!IsLive(object) || object->IsMarkedForDestruction()) return;
+    object->MarkSubtreeForDestruction();
+    _marked.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!IsLive(component) || component->IsMarkedForDestruction()) return;
+    if (component == &component->Owner().GetTransform()) {
+        Console::Error("A transform cannot be removed from its object: " + component->Owner().Name());
+        return;
+    }
+    component->MarkForDestruction();
+    _marked.emplace_back(component);
+}
+
+void Engine::DestroyMarked() {
+    // Tear-down call-ins may destroy more objects: loop until nothing is left.
+    while (!_marked.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(_marked);
+        for (const auto& ref : batch) {
+            Object* object = ref.Get();
+            if (!object) continue;
+            if (auto* so = dynamic_cast<SceneObject*>(object)) {
+                so->TearDownSubtree();
+                std::unique_ptr<SceneObject> owned = so->DetachFromContainer();
+            } else if (auto* c = dynamic_cast<Component*>(object)) {
+                CallIns::TearDown(*c);
+                _scheduler->Forget(*c);
+                c->MarkDead();
+                std::unique_ptr<Component> owned = c->Owner().RemoveComponent(c);
+            }
+        }
+    }
+}
+
+void Destroy(SceneObject* object) { Engine::Current().Destroy(object); }
+void Destroy(Component* component) { Engine::Current().Destroy(component); }
+
+// --- scenes ---------------------------------------------------------------------------------
+
+Scene& Engine::ActiveScene() { return *_scenes.front(); }
+
+std::vector<Scene*> Engine::Scenes() const {
+    std::vector<Scene*> out;
+    for (const auto& s : _scenes) out.push_back(s.get());
+    out.push_back(_persistent.get());
+    return out;
+}
+
+Scene& Engine::CreateScene(const std::string& name, SceneLoadMode mode) {
+    auto scene = std::make_unique<Scene>(name);
+    Scene& ref = *scene;
+    ReplaceScenes(std::move(scene), mode);
+    return ref;
+}
+
+void Engine::ReplaceScenes(std::unique_ptr<Scene> scene, SceneLoadMode mode) {
+    if (mode == SceneLoadMode::Single) {
+        for (auto& old : _scenes)
+            for (auto& root : old->_roots) root->TearDownSubtree();
+        _scenes.clear();
+        _scenes.push_back(std::move(scene));
+    } else {
+        _scenes.push_back(std::move(scene));
+    }
+}
+
+void Engine::SetSceneLoader(std::unique_ptr<SceneLoader> loader) { _sceneLoader = std::move(loader); }
+
+bool Engine::LoadScene(const std::string& name, SceneLoadMode mode) {
+    if (!_sceneLoader || !_sceneLoader->HasScene(name)) {
+        Console::Error("Scene '" + name + "' cannot be loaded: it is not in the resource store");
+        return false;
+    }
+    _pendingLoads.push_back(std::make_unique<PendingLoad>(PendingLoad{name, mode, nullptr, 0}));
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(const std::string& name, SceneLoadMode mode) {
+    auto operation = std::make_shared<AsyncOperation>();
+    if (!_sceneLoader || !_sceneLoader->HasScene(name)) {
+        Console::Error("Scene '" + name + "' cannot be loaded: it is not in the resource store");
+        operation->Finish("no such scene: " + name);
+        return operation;
+    }
+    _pendingLoads.push_back(std::make_unique<PendingLoad>(PendingLoad{name, mode, operation, 1}));
+    return operation;
+}
+
+void Engine::ApplyPendingSceneLoads() {
+    std::vector<std::unique_ptr<PendingLoad>> loads;
+    loads.swap(_pendingLoads);
+    for (auto& load : loads) {
+        if (load->framesLeft > 0) {
+            --load->framesLeft;
+            load->operation->SetProgress(0.9f);
+            _pendingLoads.push_back(std::move(load));
+            continue;
+        }
+        auto scene = std::make_unique<Scene>(load->name);
+        Scene& ref = *scene;
+        if (load->mode == SceneLoadMode::Single) {
+            ReplaceScenes(std::move(scene), SceneLoadMode::Single);
+        } else {
+            // New objects must land in the scene being built: it is active while it fills.
+            _scenes.insert(_scenes.begin(), std::move(scene));
+        }
+        const bool built = _sceneLoader->Populate(load->name, ref);
+        if (load->mode == SceneLoadMode::Additive) std::rotate(_scenes.begin(), _scenes.begin() + 1, _scenes.end());
+        if (load->operation) load->operation->Finish(built ? "" : "scene could not be built: " + load->name);
+    }
+}
+
+}  // namespace Stage

@@ -1,0 +1,193 @@
+#pragma once
+// Engine: the runtime that owns the scenes and runs the frame loop on one thread.
+//
+// Frame: input systems -> fixed steps (per-physics-step call-ins, physics systems) -> first-frame
+// and per-frame call-ins -> routines, scheduled calls, animation systems -> after-frame call-ins
+// -> render systems -> end-of-frame routines -> destruction of marked objects -> pending scene
+// loads -> frame pacing. Back ends (renderer, input, physics, audio) plug in as systems of a
+// phase; the loop itself never changes for them.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Object.h"
+#include "engine/platform/PlatformKind.h"
+#include "engine/platform/SystemLanguage.h"
+
+namespace Stage {
+
+class Component;
+class Scene;
+class SceneObject;
+class Scheduler;
+class SceneLoader;
+class AsyncOperation;
+class ResourceStore;
+
+enum class FramePhase { Input, PhysicsStep, Animate, Render };
+enum class SceneLoadMode { Single, Additive };
+
+struct EngineOptions {
+    bool headless = true;
+    /// Game time per frame; unset means measured wall time.
+    std::optional<double> fixedDelta;
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    std::filesystem::path assetsDir = LUMBRA_ASSET_DIR;
+    /// Writable per-user folder; empty picks the platform's default.
+    std::filesystem::path persistentDataDir;
+    std::string languageTag;  // empty: from the OS locale
+    PlatformKind platform = PlatformKind::LinuxPlayer;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The running engine. Only one exists at a time.
+    static Engine& Current();
+    static bool Exists();
+
+    // --- frame loop ---------------------------------------------------------------------
+    /// Runs one whole frame.
+    void RunFrame();
+    /// Runs frames until Quit() was asked for (or `maxFrames` frames ran, when given), then
+    /// delivers the quit call-ins.
+    void Run(std::optional<std::int64_t> maxFrames = std::nullopt);
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+    /// Delivers the application-quit call-in to every live component (once).
+    void DeliverQuit();
+
+    using SystemId = std::uint64_t;
+    /// Adds a system to a phase; systems of a phase run in the order they were added.
+    SystemId AddSystem(FramePhase phase, std::function<void()> system);
+    void RemoveSystem(SystemId id);
+
+    // --- time ---------------------------------------------------------------------------
+    double GameTime() const { return _time; }
+    double DeltaTime() const { return _delta; }
+    double UnscaledTime() const { return _unscaledTime; }
+    double UnscaledDeltaTime() const { return _unscaledDelta; }
+    std::int64_t FrameCount() const { return _frameCount; }
+    double TimeScale() const { return _timeScale; }
+    void SetTimeScale(double scale) { _timeScale = scale < 0 ? 0 : scale; }
+    double FixedStep() const { return _fixedStep; }
+    void SetFixedStep(double step) { _fixedStep = step > 0 ? step : _fixedStep; }
+    std::optional<double> FixedFrameDelta() const { return _options.fixedDelta; }
+    void SetFixedFrameDelta(std::optional<double> delta) { _options.fixedDelta = delta; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    const Clock& WallClock() const { return *_clock; }
+    void SetWallClock(std::unique_ptr<Clock> clock);
+
+    // --- platform facts -----------------------------------------------------------------
+    const EngineOptions& Options() const { return _options; }
+    PlatformKind Platform() const { return _options.platform; }
+    void SetPlatform(PlatformKind platform) { _options.platform = platform; }
+    SystemLanguage Language() const { return _language; }
+    void SetLanguageTag(const std::string& tag);
+    bool RunInBackground() const { return _runInBackground; }
+    void SetRunInBackground(bool run) { _runInBackground = run; }
+    const std::filesystem::path& PersistentDataPath() const { return _persistentDataPath; }
+    std::filesystem::path StreamingAssetsPath() const { return _options.assetsDir / "Streaming"; }
+    std::filesystem::path ResourcesPath() const { return _options.assetsDir / "Resources"; }
+    int ScreenWidth() const { return _options.screenWidth; }
+    int ScreenHeight() const { return _options.screenHeight; }
+    bool Headless() const { return _options.headless; }
+
+    // --- scenes -------------------------------------------------------------------------
+    /// The scene new objects are created in.
+    Scene& ActiveScene();
+    Scene& PersistentScene() { return *_persistent; }
+    /// Loaded scenes, the persistent one last.
+    std::vector<Scene*> Scenes() const;
+    /// Creates an empty scene and makes it active (Single) or adds it (Additive).
+    Scene& CreateScene(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single);
+    /// Loads a scene file by name at the end of this frame. False (logged) when no such scene.
+    bool LoadScene(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single);
+    /// Loads over the next frames; progress reaches 1 when the scene is in place.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+                                                   SceneLoadMode mode = SceneLoadMode::Single);
+    void SetSceneLoader(std::unique_ptr<SceneLoader> loader);
+    SceneLoader* GetSceneLoader() const { return _sceneLoader.get(); }
+
+    /// Every live object of kind T in the loaded scenes, active ones only unless asked.
+    template <class T>
+    std::vector<T*> FindAll(bool includeInactive = false) const;
+    template <class T>
+    T* FindFirst(bool includeInactive = false) const;
+
+    // --- objects ------------------------------------------------------------------------
+    /// Marks an object (and, for a scene object, its subtree) for removal at the end of the
+    /// frame; until then it can still be read and found.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+
+    Scheduler& GetScheduler() { return *_scheduler; }
+    /// The built-in resource store over ResourcesPath().
+    ResourceStore& Resources() { return *_resources; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void RegisterComponent(Component* component);
+    void RunFixedSteps();
+    void RunPerFrameCallIns();
+    void RunAfterFrameCallIns();
+    void RunSystems(FramePhase phase);
+    void DestroyMarked();
+    void ApplyPendingSceneLoads();
+    void ReplaceScenes(std::unique_ptr<Scene> scene, SceneLoadMode mode);
+    void PaceFrame(std::chrono::steady_clock::time_point frameStart);
+    void AdvanceTime();
+
+    EngineOptions _options;
+    std::unique_ptr<Clock> _clock;
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<ResourceStore> _resources;
+    std::unique_ptr<SceneLoader> _sceneLoader;
+    std::unique_ptr<Scene> _persistent;
+    std::vector<std::unique_ptr<Scene>> _scenes;  // loaded scenes, the active one first
+    std::vector<Ref<Component>> _components;      // creation order, for the call-ins
+    std::vector<Ref<Object>> _marked;
+    struct PendingLoad;
+    std::vector<std::unique_ptr<PendingLoad>> _pendingLoads;
+    struct SystemEntry {
+        SystemId id;
+        FramePhase phase;
+        std::function<void()> run;
+    };
+    std::vector<SystemEntry> _systems;
+    SystemId _nextSystemId = 1;
+
+    std::filesystem::path _persistentDataPath;
+    SystemLanguage _language = SystemLanguage::English;
+    double _time = 0, _delta = 0, _unscaledTime = 0, _unscaledDelta = 0, _timeScale = 1;
+    double _fixedStep = 0.02, _fixedAccumulator = 0;
+    std::int64_t _frameCount = 0;
+    int _targetFrameRate = -1;
+    bool _runInBackground = false;
+    bool _quitRequested = false;
+    bool _quitDelivered = false;
+    std::chrono::steady_clock::time_point _lastFrameStart{};
+};
+
+/// Shorthands for Engine::Current().Destroy.
+void Destroy(SceneObject* object);
+void Destroy(Component* component);
+
+}  // namespace Stage
+
+#include "engine/core/EngineFind.inl"

@@ -1,0 +1,69 @@
+#pragma once
+// The process-wide event bus behind a static facade that also remembers which owner registered
+// which listener, so that an owner drops all of its listeners with one call when it is destroyed.
+// Main thread only.
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "framework/events/Event.h"
+
+namespace TrellEngine {
+
+class EventControl {
+public:
+    /// One registration made through the facade, with the listener exactly as passed (maybe null).
+    struct EventInfo {
+        EventKey key;
+        EventListener handler;
+    };
+    /// Owners are compared by identity; the caller passes itself.
+    using Owner = const void*;
+    using InfoDict = std::unordered_map<Owner, std::vector<EventInfo>>;
+
+    /// The global bus, created on first use and never replaced.
+    static Event& Instance();
+    static const InfoDict& EventInfoDict();
+
+    /// Adds to the global bus, then records (owner, key, listener), also for a null listener that
+    /// the bus refused. A null owner raises ArgumentError before anything is added.
+    template <class... Args>
+    requires EventArity<Args...>
+    static void AddListener(Owner obj, const EventKey& key, Stage::Delegate<Args...> handler) {
+        _CheckOwner(obj);
+        Instance().AddListener(key, handler);
+        AddDict(obj, key, EventListener(std::move(handler)));
+    }
+
+    /// Removes from the global bus; the owner's records are not touched.
+    template <class... Args>
+    requires TypedEventCallback<Args...>
+    static void RemvoeListener(Owner /*obj*/, const EventKey& key, Stage::Delegate<Args...> handler) {
+        Instance().RemvoeListener(key, std::move(handler));
+    }
+
+    /// Removes every listener the owner registered, in registration order, through the logging
+    /// any-type removal. The owner's records are dropped afterwards: owners are addresses, and a
+    /// later object at the same address must not inherit them.
+    static void RemvoeListener(Owner obj);
+
+    /// Forward to the global bus; the owner is not used and may be null.
+    static void Dispatch(Owner /*obj*/, const EventKey& key, EventArgs& args) {
+        Instance().Dispatch(key, args);
+    }
+    static void Dispatch(Owner /*obj*/, const EventKey& key, EventArgs&& args) {
+        Instance().Dispatch(key, args);
+    }
+    template <class... Args>
+    requires TypedEventArgs<Args...>
+    static void Dispatch(Owner /*obj*/, const EventKey& key, Args... args) {
+        Instance().Dispatch<Args...>(key, std::forward<Args>(args)...);
+    }
+
+private:
+    static void AddDict(Owner obj, const EventKey& key, EventListener handler);
+    static void _CheckOwner(Owner obj);
+};
+
+}  // namespace TrellEngine

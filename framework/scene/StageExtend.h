@@ -1,0 +1,99 @@
+#pragma once
+// StageExtend: stateless helpers on the scene graph used all over the game — child creation with a
+// reset placement, look-up of a descendant by name, hiding and clearing children, timer
+// shortcuts, component tests and small conversions. Each takes the object or transform it works
+// on first. Null objects raise NullReferenceError unless a function says otherwise; nothing here
+// logs. Main thread only.
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeName.h"
+#include "framework/timer/STimer.h"
+
+namespace TrellEngine {
+
+class StageExtend {
+public:
+    // --- creation and placement ---------------------------------------------------------
+    /// A new active child of `o` called `name`, with a reset placement.
+    static Stage::SceneObject* CreateLocalEmptyChild(Stage::SceneObject* o, const std::string& name);
+    /// A new child of `o` named after T's simple class name, carrying a new T; returns the T.
+    template <class T>
+    requires std::is_base_of_v<Stage::Component, T>
+    static T* AddChildComponent(Stage::SceneObject* o) {
+        Stage::SceneObject* child = CreateLocalEmptyChild(o, std::string(Stage::SimpleTypeName<T>()));
+        return child->AddComponent<T>();
+    }
+    /// Resets `obj`'s placement relative to its parent: local position zero, world rotation none,
+    /// local scale 1. `obj` must have a parent.
+    static void TransformAdapter(Stage::SceneObject* obj);
+
+    // --- look-up by name ----------------------------------------------------------------
+    /// The descendant called `resName` (exact, inactive ones included): direct children first,
+    /// then each child's subtree in child order. Null when there is none.
+    static Stage::Transform* GetChildByName(Stage::Transform* transform, const std::string& resName);
+    /// The same, as a scene object; a missing descendant raises NullReferenceError.
+    static Stage::SceneObject* GetChildByName(Stage::SceneObject* obj, const std::string& resName);
+
+    // --- children -----------------------------------------------------------------------
+    /// Deactivates every direct child; grandchildren keep their own flag.
+    static void HideAllChild(Stage::SceneObject* o);
+    static void HideAllChild(Stage::Transform* tr);
+    /// Deactivates every direct child at once and destroys it at the end of the frame.
+    static void ClearAllChild(Stage::SceneObject* o);
+    static void ClearAllChild(Stage::Transform* tr);
+
+    // --- timers: each adds a new STimer to `o` and returns it ---------------------------
+    static STimer* StartTimer(Stage::SceneObject* o, float endTime, std::function<void(float)> callBack);
+    static STimer* StartTimer(Stage::SceneObject* o, float endTime, float jiangeTime,
+                              std::function<void(float)> callBack);
+    static STimer* InvokeRepeating(Stage::SceneObject* o, float delayTime, float jiangeTime,
+                                   std::function<void()> callBack);
+    static STimer* Invoke(Stage::SceneObject* o, float delayTime, std::function<void()> callBack);
+
+    // --- tests and conversions ----------------------------------------------------------
+    template <class T>
+    static bool IsExistComponent(const Stage::SceneObject* obj) {
+        return Checked(obj, "IsExistComponent")->template Get<T>() != nullptr;
+    }
+    template <class T>
+    static bool IsExistComponent(const Stage::Transform* tr) {
+        return IsExistComponent<T>(&Checked(tr, "IsExistComponent")->Owner());
+    }
+    /// By the component's simple class name ("STimer").
+    static bool IsExistComponent(const Stage::SceneObject* obj, const std::string& typeName);
+    static bool IsExistComponent(const Stage::Transform* tr, const std::string& typeName);
+    /// Whether `obj` is null or already destroyed (objects marked for destruction still count
+    /// as live until the end of their frame).
+    static bool IsNull(const Stage::Ref<Stage::SceneObject>& obj) { return !obj; }
+    /// A colour from hexadecimal text ("FF8000"; an alpha byte in front is ignored, alpha is 1).
+    /// Raises FormatError for text that is not hexadecimal, OverflowError beyond 32 bits.
+    static Stage::Color ConvertToColor(const std::string& colorString);
+    /// atan2(a, b) in degrees within [0, 360); `v` takes no part.
+    static float Angle360(Stage::Vec3 v, float a, float b);
+    /// The live entry of `list` nearest to `tr` (not `tr` itself; ties keep the earlier one), or
+    /// null when none is within `limitDis`.
+    static Stage::Transform* GetNearest(const Stage::Transform* tr,
+                                        const std::vector<Stage::Ref<Stage::Transform>>& list,
+                                        float limitDis);
+
+private:
+    /// Every timer shortcut gets a timer of its own.
+    static STimer* NewTimer(Stage::SceneObject* o, const char* operation);
+    template <class T>
+    static T* Checked(T* object, const char* operation) {
+        if (!object)
+            throw Stage::NullReferenceError(std::string("StageExtend.") + operation + ": the object is null");
+        return object;
+    }
+};
+
+}  // namespace TrellEngine

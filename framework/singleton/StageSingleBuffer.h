@@ -1,0 +1,20 @@
+#pragma once
+// The managers that have woken up, in wake-up order.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace TrellEngine {
+
+class StageSingleBuffer {
+public:
+    /// Entries whose object is gone read as empty and are skipped by Clear.
+    static inline std::vector<Stage::Ref<Stage::Component>> SingleBuffer;
+
+    static void AddSingle(Stage::Component* single);
+    /// Destroys the scene object of every registered manager and empties the list.
+    static void Clear();
+};
+
+}  // namespace TrellEngine

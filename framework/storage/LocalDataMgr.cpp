@@ -1,0 +1,74 @@
+#include "framework/storage/LocalDataMgr.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "framework/storage/AtomicFile.h"
+
+namespace TrellEngine {
+namespace fs = std::filesystem;
+
+void LocalDataMgr::OnSetUp() {
+    StageSingleton<LocalDataMgr>::OnSetUp();
+    DataPath = (fs::path(Stage::Application::PersistentDataPath()) / "LocalDataMgr.json").string();
+    std::error_code ec;
+    if (fs::exists(DataPath, ec)) {
+        std::string text;
+        if (ReadWholeFile(DataPath, text)) {
+            JsonData = std::move(text);
+        } else {
+            Log::Error("LocalDataMgr: cannot read " + DataPath);
+            KeepAside();
+        }
+    }
+    if (!fs::exists(DataPath, ec) && !WriteFileAtomically(DataPath, JsonData))
+        Log::Error("LocalDataMgr: cannot create " + DataPath);
+    _curTime = Stage::Time::WallNow();
+    Log::Info("LocalDataMgr: " + JsonData);
+    Log::Debug("Data: " + std::to_string(Stage::Time::LocalNow().dayOfYear));
+}
+
+void LocalDataMgr::OnFrame() {
+    const auto now = Stage::Time::WallNow();
+    if (std::chrono::duration<double>(now - _curTime).count() < 1.0) return;
+    _curTime = now;
+    Save();
+}
+
+void LocalDataMgr::OnApplicationQuit() { Save(); }
+
+bool LocalDataMgr::Save() {
+    if (UpdateAction) UpdateAction();
+    if (DataPath.empty()) return false;
+    if (WriteFileAtomically(DataPath, JsonData)) return true;
+    Log::Error("LocalDataMgr: cannot write " + DataPath);
+    return false;
+}
+
+std::string LocalDataMgr::KeepAside() {
+    std::error_code ec;
+    if (DataPath.empty() || !fs::exists(DataPath, ec)) return {};
+    const Stage::LocalDateTime t = Stage::Time::LocalNow();
+    const fs::path original(DataPath);
+    fs::path aside;
+    for (int n = 0; n < 1000; ++n) {
+        const std::string suffix = n == 0 ? "" : fmt::format("-{}", n);
+        aside = original.parent_path() / fmt::format("LocalDataMgr.unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}{}.json",
+                                                     t.year, t.month, t.day, t.hour, t.minute, t.second, suffix);
+        if (!fs::exists(aside, ec)) break;
+    }
+    fs::rename(original, aside, ec);
+    if (ec) {
+        Log::Error("LocalDataMgr: cannot keep the unreadable profile aside: " + ec.message());
+        return {};
+    }
+    Log::Error("LocalDataMgr: the stored profile could not be used; it was kept as " + aside.string());
+    return aside.string();
+}
+
+}  // namespace TrellEngine

@@ -1,0 +1,38 @@
+#pragma once
+// LocalDataMgr: keeps the player's profile text in "LocalDataMgr.json" in the persistent-data
+// folder. It reads the file once at set-up and writes the text back once a second of the local
+// clock, after running the save hook; a normal quit writes once more. Each write replaces the
+// file atomically, so a crash mid-write never leaves a truncated profile.
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "framework/singleton/StageSingleton.h"
+
+namespace TrellEngine {
+
+class LocalDataMgr : public StageSingleton<LocalDataMgr> {
+public:
+    static inline std::string JsonData;
+    static inline std::function<void()> UpdateAction;
+
+    std::string DataPath;
+
+    void Init() {}
+    /// Runs the save hook and writes the text now. False (logged) when the file cannot be written.
+    bool Save();
+    /// Moves the stored file aside (beside it, under a dated name) so that nothing the player had is
+    /// lost when its text cannot be used; returns the new path, empty when nothing was moved.
+    std::string KeepAside();
+
+protected:
+    void OnSetUp() override;
+    void OnFrame() override;
+    void OnApplicationQuit() override;
+
+private:
+    Stage::Clock::TimePoint _curTime;
+};
+
+}  // namespace TrellEngine

@@ -1,0 +1,44 @@
+#include "game/GameStart.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "framework/log/Log.h"
+#include "framework/resources/SResources.h"
+#include "framework/storage/LocalDataMgr.h"
+#include "game/CommonDate.h"
+
+namespace Mirel {
+
+using TrellEngine::LocalDataMgr;
+
+void GameStart::OnSetUp() {
+    TrellEngine::SResources::Mode = TrellEngine::LoadMode::Resources;
+    Stage::Application::SetTargetFrameRate(60);
+    Stage::Application::SetRunInBackground(true);
+    LocalDataMgr::Instance()->Init();
+    LoadProfile();
+    LocalDataMgr::UpdateAction = SaveHook();
+    Stage::Engine::Current().LoadScene("game");
+}
+
+void GameStart::LoadProfile() {
+    const std::string& text = LocalDataMgr::JsonData;
+    if (text.empty()) {
+        CommonDate::UserData = UserData{};
+        return;
+    }
+    if (auto parsed = UserData::FromJson(text)) {
+        CommonDate::UserData = *parsed;
+        return;
+    }
+    // Not a profile: keep the file for the player, start anew.
+    LocalDataMgr::Instance()->KeepAside();
+    CommonDate::UserData = UserData{};
+}
+
+const std::function<void()>& GameStart::SaveHook() {
+    static const std::function<void()> hook = [] { LocalDataMgr::JsonData = CommonDate::UserData.ToJson(); };
+    return hook;
+}
+
+}  // namespace Mirel

@@ -1,0 +1,73 @@
+#include "game/UserData.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace Mirel {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+bool IsInt32(const Json& v) {
+    if (!v.is_number_integer()) return false;
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+    const auto n = v.get<std::int64_t>();
+    return n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
+}
+
+void Read(const Json& object, const char* key, std::int32_t& field) {
+    const auto it = object.find(key);
+    if (it != object.end() && IsInt32(*it)) field = it->get<std::int32_t>();
+}
+
+void Read(const Json& object, const char* key, bool& field) {
+    const auto it = object.find(key);
+    if (it != object.end() && it->is_boolean()) field = it->get<bool>();
+}
+
+void Read(const Json& object, const char* key, std::vector<std::int32_t>& field) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_array()) return;
+    std::vector<std::int32_t> values;
+    for (const Json& v : *it) {
+        if (!IsInt32(v)) return;  // a damaged list keeps the default rather than half of itself
+        values.push_back(v.get<std::int32_t>());
+    }
+    field = std::move(values);
+}
+
+}  // namespace
+
+std::string UserData::ToJson() const {
+    Json j;
+    j["Coin"] = Coin;
+    j["Record"] = Record;
+    j["MapId"] = MapId;
+    j["PlayCount"] = PlayCount;
+    j["NnLockSkins"] = NnLockSkins;
+    j["CurSkinId"] = CurSkinId;
+    j["NnLockToufus"] = NnLockToufus;
+    j["CurToufuId"] = CurToufuId;
+    j["IsSound"] = IsSound;
+    j["IsShake"] = IsShake;
+    return j.dump();
+}
+
+std::optional<UserData> UserData::FromJson(const std::string& text) {
+    const Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    UserData data;
+    Read(j, "Coin", data.Coin);
+    Read(j, "Record", data.Record);
+    Read(j, "MapId", data.MapId);
+    Read(j, "PlayCount", data.PlayCount);
+    Read(j, "NnLockSkins", data.NnLockSkins);
+    Read(j, "CurSkinId", data.CurSkinId);
+    Read(j, "NnLockToufus", data.NnLockToufus);
+    Read(j, "CurToufuId", data.CurToufuId);
+    Read(j, "IsSound", data.IsSound);
+    Read(j, "IsShake", data.IsShake);
+    return data;
+}
+
+}  // namespace Mirel

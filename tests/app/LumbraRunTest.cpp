@@ -1,0 +1,109 @@
+// Runs the real lumbra executable headless and checks what it leaves behind and prints.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kNewProfile =
+    R"({"Coin":0,"Record":0,"MapId":1,"PlayCount":0,"NnLockSkins":[0],"CurSkinId":0,"NnLockToufus":[0],"CurToufuId":0,"IsSound":true,"IsShake":true})";
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+RunResult RunLumbra(const std::string& args) {
+    const std::string command = std::string(LUMBRA_EXE) + " " + args + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    std::size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class LumbraRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("lumbra-run-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    RunResult RunFrames(int frames = 120) {
+        return RunLumbra("--headless --frames " + std::to_string(frames) + " --fixed-dt 0.0166667 --data-dir " +
+                         dir.string());
+    }
+    fs::path Profile() const { return dir / "LocalDataMgr.json"; }
+    fs::path dir;
+};
+
+TEST_F(LumbraRun, ANewPlayerGetsTheDefaultProfileAndTheStartUpLog) {
+    const RunResult r = RunFrames();
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(ReadFile(Profile()), kNewProfile);
+    EXPECT_NE(r.output.find("<color=#878787>[Critical] LocalDataMgr Awake...</color>"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("<color=#0BCD32>[Info] LocalDataMgr: </color>"), std::string::npos);
+    EXPECT_NE(r.output.find("<color=#FFFFFF>[Debug] Data: "), std::string::npos);
+}
+
+TEST_F(LumbraRun, AStoredProfileComesOutUnchangedAndMissingKeysGetDefaults) {
+    const std::string stored =
+        R"({"Coin":321,"Record":17,"MapId":4,"PlayCount":9,"NnLockSkins":[0,2],"CurSkinId":2,"NnLockToufus":[0,5],"CurToufuId":5,"IsSound":false,"IsShake":false})";
+    std::ofstream(Profile()) << stored;
+    ASSERT_EQ(RunFrames().exitCode, 0);
+    EXPECT_EQ(ReadFile(Profile()), stored);
+
+    std::ofstream(Profile(), std::ios::trunc) << R"({"Coin":5,"Unknown":true})";
+    ASSERT_EQ(RunFrames(3).exitCode, 0);  // too short for the once-a-second write: the quit save
+    EXPECT_EQ(ReadFile(Profile()),
+              R"({"Coin":5,"Record":0,"MapId":1,"PlayCount":0,"NnLockSkins":[0],"CurSkinId":0,"NnLockToufus":[0],"CurToufuId":0,"IsSound":true,"IsShake":true})");
+}
+
+TEST_F(LumbraRun, AnUnreadableProfileIsKeptAsideAndReplaced) {
+    std::ofstream(Profile()) << "{ this is not json";
+    const RunResult r = RunFrames();
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(ReadFile(Profile()), kNewProfile);
+    int aside = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().starts_with("LocalDataMgr.unreadable-")) {
+            ++aside;
+            EXPECT_EQ(ReadFile(e.path()), "{ this is not json");
+        }
+    EXPECT_EQ(aside, 1);
+    EXPECT_NE(r.output.find("[Error] LocalDataMgr: the stored profile could not be used"), std::string::npos);
+}
+
+TEST(LumbraCommandLine, HelpExitsZeroAndBadFlagsExitTwo) {
+    const RunResult help = RunLumbra("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--fixed-dt"), std::string::npos);
+    for (const char* bad : {"--bogus", "--frames x", "--screen 5", "--frames"}) {
+        const RunResult r = RunLumbra(bad);
+        EXPECT_EQ(r.exitCode, 2) << bad;
+        EXPECT_NE(r.output.find("lumbra: "), std::string::npos) << r.output;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "framework/resources/SResources.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/TextAsset.h"
+#include "engine/testing/TestWorld.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TrellEngine::LoadMode;
+using TrellEngine::SResources;
+
+// An asset kind the store never makes, for typed loads that must miss.
+class OtherAsset : public Stage::Asset {
+public:
+    OtherAsset() : Asset("Other", Stage::AssetKind::Mesh) {}
+};
+
+std::string ErrorLine(const std::string& text) {
+    return "<color=#D40909>[Error] " + text + "</color>";
+}
+
+class SResourcesTest : public ::testing::Test {
+protected:
+    static fs::path MakeAssets() {
+        const fs::path dir = fs::temp_directory_path() /
+                             ("lumbra-sresources-" +
+                              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        for (const auto& [path, text] :
+             std::vector<std::pair<std::string, std::string>>{{"UI/UIMenu/UiMenuPanel.txt", "panel"},
+                                                              {"Data/a.txt", "a"},
+                                                              {"Data/b.csv", "b"},
+                                                              {"Data/Sub/c.json", "{}"}}) {
+            const fs::path file = dir / "Resources" / path;
+            fs::create_directories(file.parent_path());
+            std::ofstream(file) << text;
+        }
+        return dir;
+    }
+
+    static Stage::TestWorld::Options WorldOver(const fs::path& dir) {
+        Stage::TestWorld::Options options;
+        options.assetsDir = dir;
+        return options;
+    }
+
+    ~SResourcesTest() override {
+        SResources::Mode = LoadMode::Resources;
+        fs::remove_all(assets);
+    }
+
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> out;
+        for (const auto& line : world.Lines())
+            if (line.channel == Stage::ConsoleChannel::Error) out.push_back(line.text);
+        return out;
+    }
+
+    fs::path assets = MakeAssets();
+    Stage::TestWorld world{WorldOver(assets)};
+};
+
+TEST_F(SResourcesTest, ResourcesModeLoadsFromTheStoreWithThePathUnchanged) {
+    const auto asset = SResources::Load("UI/UIMenu/UiMenuPanel");
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->ToString(), "panel");
+    ASSERT_NE(SResources::Load<Stage::TextAsset>("UI/UIMenu/UiMenuPanel"), nullptr);
+    EXPECT_EQ(SResources::Load<Stage::TextAsset>("UI/UIMenu/UiMenuPanel")->Text(), "panel");
+
+    EXPECT_EQ(SResources::Load("ui/uimenu/uimenupanel"), nullptr);  // no bundle-style lower-casing
+    EXPECT_EQ(SResources::Load("UI.UIMenu/UiMenuPanel"), nullptr);
+    EXPECT_EQ(SResources::Load("UI/Missing"), nullptr);
+    EXPECT_EQ(SResources::Load<OtherAsset>("UI/UIMenu/UiMenuPanel"), nullptr);
+
+    EXPECT_EQ(SResources::LoadAll("Data").size(), 3u);
+    EXPECT_EQ(SResources::LoadAll<Stage::TextAsset>("Data").size(), 3u);
+    EXPECT_EQ(SResources::LoadAll<Stage::TextAsset>("Data/a").size(), 1u);
+    EXPECT_TRUE(SResources::LoadAll<OtherAsset>("Data").empty());
+    EXPECT_TRUE(SResources::LoadAll("Nothing").empty());
+    EXPECT_TRUE(Errors().empty());  // misses are the callers' business
+}
+
+TEST_F(SResourcesTest, BundleModeRefusesEmptyPathsAndSaysBundlesAreUnavailable) {
+    SResources::Mode = LoadMode::Assetbundle;
+    EXPECT_EQ(SResources::Load(""), nullptr);
+    EXPECT_EQ(SResources::Load<Stage::TextAsset>(""), nullptr);
+    EXPECT_TRUE(SResources::LoadAll("").empty());
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{ErrorLine("SResources Load Method resPath Is Null..."),
+                                        ErrorLine("SResources Load Method resPath Is Null..."),
+                                        ErrorLine("SResources LoadAll Method resPath Is Null...")}));
+
+    world.ClearLines();
+    EXPECT_EQ(SResources::Load("UI/UIMenu/UiMenuPanel"), nullptr);  // present in the store, but not used
+    EXPECT_TRUE(SResources::LoadAll<Stage::TextAsset>("Data/a").empty());
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("\"ui.uimenu.ld\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("\"uimenupanel\""), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find("\"data.ld\""), std::string::npos) << errors[1];
+}
+
+TEST_F(SResourcesTest, AnUnknownModeLoadsNothingAndLogsNothing) {
+    SResources::Mode = static_cast<LoadMode>(2);
+    EXPECT_EQ(SResources::Load("UI/UIMenu/UiMenuPanel"), nullptr);
+    EXPECT_EQ(SResources::Load<Stage::TextAsset>("UI/UIMenu/UiMenuPanel"), nullptr);
+    EXPECT_TRUE(SResources::LoadAll("Data").empty());
+    EXPECT_TRUE(SResources::LoadAll<Stage::TextAsset>("Data").empty());
+    EXPECT_TRUE(world.Lines().empty());
+}
+
+TEST_F(SResourcesTest, DebuggerLogsOneDebugLinePerElement) {
+    SResources::Debugger(SResources::LoadAll<Stage::TextAsset>("Data/a"));
+    SResources::Debugger(std::vector<Stage::AssetPtr>{nullptr});
+    std::vector<std::string> lines;
+    for (const auto& line : world.Lines()) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"<color=#FFFFFF>[Debug] obj: a</color>",
+                                               "<color=#FFFFFF>[Debug] obj: </color>"}));
+}
+
+struct SplitCase {
+    const char* path;
+    const char* bundle;
+    const char* res;
+};
+
+class BundlePathSplit : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(BundlePathSplit, LowerCasesAndSplitsAtTheLastSlash) {
+    std::string bundle = "stale", res = "stale";
+    SResources::GetBundleNameAndResNameByResPath(GetParam().path, bundle, res);
+    EXPECT_EQ(bundle, GetParam().bundle);
+    EXPECT_EQ(res, GetParam().res);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BundlePathSplit,
+                         ::testing::Values(SplitCase{"UI/UIMenu/UiMenuPanel", "ui.uimenu", "uimenupanel"},
+                                           SplitCase{"AudioClip/coin", "audioclip", "coin"},
+                                           SplitCase{"Coin", "", "coin"}, SplitCase{"", "", ""},
+                                           SplitCase{"/Coin", "", "coin"}, SplitCase{"A/", "a", ""},
+                                           SplitCase{"A//B", "a.", "b"}));
+
+}  // namespace
