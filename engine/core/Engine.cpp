@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <thread>
 
+#include "engine/assets/ResourceSceneLoader.h"
 #include "engine/assets/ResourceStore.h"
+#include "engine/assets/TemplateLoader.h"
 #include "engine/core/CallIns.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
@@ -42,6 +44,8 @@ Engine::Engine(EngineOptions options)
     std::filesystem::create_directories(_persistentDataPath, ec);
     SetLanguageTag(_options.languageTag.empty() ? LocaleLanguageTag() : _options.languageTag);
     _resources = std::make_unique<ResourceStore>(ResourcesPath());
+    TemplateLoader::Install(*_resources);
+    SetSceneLoader(std::make_unique<ResourceSceneLoader>(*_resources));
 }
 
 Engine::~Engine() {

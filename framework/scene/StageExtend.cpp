@@ -1,5 +1,7 @@
 #include "framework/scene/StageExtend.h"
 
+#include "engine/assets/Instantiate.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -39,6 +41,14 @@ float Channel(std::uint32_t value, int shift) {
 
 Stage::SceneObject* StageExtend::CreateLocalEmptyChild(Stage::SceneObject* o, const std::string& name) {
     Stage::SceneObject* child = Stage::SceneObject::Create(name, Checked(o, "CreateLocalEmptyChild"));
+    TransformAdapter(child);
+    return child;
+}
+
+Stage::SceneObject* StageExtend::CreateLocalChildByPrefab(Stage::SceneObject* o,
+                                                         const std::shared_ptr<Stage::Template>& prefab) {
+    if (!prefab) return nullptr;
+    Stage::SceneObject* child = Stage::Instantiate(*prefab, Checked(o, "CreateLocalChildByPrefab"));
     TransformAdapter(child);
     return child;
 }

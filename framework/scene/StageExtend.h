@@ -6,10 +6,12 @@
 // logs. Main thread only.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -23,6 +25,11 @@ namespace TrellEngine {
 class StageExtend {
 public:
     // --- creation and placement ---------------------------------------------------------
+    /// An instance of the template as a child of `o`, named exactly as the template, with a reset
+    /// placement; null when the template is null. Its set-ups run only if `o` is active in the
+    /// hierarchy (otherwise at `o`'s first activation).
+    static Stage::SceneObject* CreateLocalChildByPrefab(Stage::SceneObject* o,
+                                                        const std::shared_ptr<Stage::Template>& prefab);
     /// A new active child of `o` called `name`, with a reset placement.
     static Stage::SceneObject* CreateLocalEmptyChild(Stage::SceneObject* o, const std::string& name);
     /// A new child of `o` named after T's simple class name, carrying a new T; returns the T.

@@ -1,0 +1,14 @@
+#include "engine/assets/Instantiate.h"
+
+#include "engine/assets/TreeBuilder.h"
+
+namespace Stage {
+
+SceneObject* Instantiate(const Template& source, SceneObject* parent) {
+    TreeBuilder builder("Template " + source.ResourcePath());
+    SceneObject* root = builder.Build(source.Root(), parent);
+    builder.Finish();
+    return root;
+}
+
+}  // namespace Stage
