@@ -31,42 +31,65 @@ struct Flag {
 
 const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags = {
-        {"--headless", {false, [](LaunchOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
-        {"--help", {false, [](LaunchOptions& o, const std::string&) { o.help = true; return std::string(); }}},
-        {"--frames", {true, [](LaunchOptions& o, const std::string& v) {
-             std::int64_t n = 0;
-             if (!ParseNumber(v, n) || n < 1) return "--frames needs a whole number of frames above 0, not '" + v + "'";
-             o.frames = n;
-             return std::string();
-         }}},
-        {"--fixed-dt", {true, [](LaunchOptions& o, const std::string& v) {
-             double s = 0;
-             if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1)
-                 return "--fixed-dt needs seconds per frame above 0 and at most 1, not '" + v + "'";
-             o.fixedDelta = s;
-             return std::string();
-         }}},
-        {"--seed", {true, [](LaunchOptions& o, const std::string& v) {
-             std::uint64_t n = 0;
-             if (!ParseNumber(v, n)) return "--seed needs a whole number, not '" + v + "'";
-             o.seed = n;
-             return std::string();
-         }}},
-        {"--lang", {true, [](LaunchOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("--lang needs a language tag such as zh-Hans, ja or en");
-             o.languageTag = v;
-             return std::string();
-         }}},
-        {"--data-dir", {true, [](LaunchOptions& o, const std::string& v) {
-             if (v.empty()) return std::string("--data-dir needs a folder");
-             o.dataDir = v;
-             return std::string();
-         }}},
-        {"--screen", {true, [](LaunchOptions& o, const std::string& v) {
-             if (!ParseScreen(v, o.screenWidth, o.screenHeight))
-                 return "--screen needs WIDTHxHEIGHT in pixels (64 to 8192 each), not '" + v + "'";
-             return std::string();
-         }}},
+        {"--headless",
+         {false,
+          [](LaunchOptions& o, const std::string&) {
+              o.headless = true;
+              return std::string();
+          }}},
+        {"--help",
+         {false,
+          [](LaunchOptions& o, const std::string&) {
+              o.help = true;
+              return std::string();
+          }}},
+        {"--frames",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              std::int64_t n = 0;
+              if (!ParseNumber(v, n) || n < 1)
+                  return "--frames needs a whole number of frames above 0, not '" + v + "'";
+              o.frames = n;
+              return std::string();
+          }}},
+        {"--fixed-dt",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              double s = 0;
+              if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1)
+                  return "--fixed-dt needs seconds per frame above 0 and at most 1, not '" + v + "'";
+              o.fixedDelta = s;
+              return std::string();
+          }}},
+        {"--seed",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              std::uint64_t n = 0;
+              if (!ParseNumber(v, n)) return "--seed needs a whole number, not '" + v + "'";
+              o.seed = n;
+              return std::string();
+          }}},
+        {"--lang",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--lang needs a language tag such as zh-Hans, ja or en");
+              o.languageTag = v;
+              return std::string();
+          }}},
+        {"--data-dir",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--data-dir needs a folder");
+              o.dataDir = v;
+              return std::string();
+          }}},
+        {"--screen",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (!ParseScreen(v, o.screenWidth, o.screenHeight))
+                  return "--screen needs WIDTHxHEIGHT in pixels (64 to 8192 each), not '" + v + "'";
+              return std::string();
+          }}},
     };
     return flags;
 }

@@ -19,7 +19,9 @@ namespace {
 
 std::atomic<bool> g_stopSignal{false};
 
-void OnStopSignal(int) { g_stopSignal = true; }
+void OnStopSignal(int) {
+    g_stopSignal = true;
+}
 
 Stage::EngineOptions EngineOptionsFrom(const Lumbra::LaunchOptions& launch) {
     Stage::EngineOptions options;

@@ -10,17 +10,17 @@
 namespace Stage {
 
 enum class AssetKind {
-    Template,   // .tpl
-    Scene,      // .scene
-    Clip,       // .clip (animation)
-    Picture,    // .svg, .png (sprites and textures)
-    Audio,      // .ogg, .wav
-    Text,       // .txt, .csv, .json
-    Video,      // .mp4
-    Font,       // .ttf
-    Shader,     // .shader
-    Material,   // .mat
-    Mesh,       // .mesh
+    Template,  // .tpl
+    Scene,     // .scene
+    Clip,      // .clip (animation)
+    Picture,   // .svg, .png (sprites and textures)
+    Audio,     // .ogg, .wav
+    Text,      // .txt, .csv, .json
+    Video,     // .mp4
+    Font,      // .ttf
+    Shader,    // .shader
+    Material,  // .mat
+    Mesh,      // .mesh
 };
 
 class Asset : public Object {

@@ -13,7 +13,9 @@ Component::~Component() {
     if (Engine::Exists()) Engine::Current().GetScheduler().Forget(*this);
 }
 
-Transform& Component::GetTransform() const { return _owner->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return _owner->GetTransform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -25,9 +27,13 @@ void Component::SetEnabled(bool enabled) {
         CallIns::Disable(*this);
 }
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _owner->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _owner->ActiveInHierarchy();
+}
 
-std::string Component::ToString() const { return _owner->Name() + " (" + KindName() + ")"; }
+std::string Component::ToString() const {
+    return _owner->Name() + " (" + KindName() + ")";
+}
 
 void Component::StartRoutine(Routine routine) {
     if (!_owner->ActiveInHierarchy()) {
@@ -37,19 +43,24 @@ void Component::StartRoutine(Routine routine) {
     Engine::Current().GetScheduler().Start(*this, std::move(routine));
 }
 
-void Component::StopAllRoutines() { Engine::Current().GetScheduler().StopRoutines(*this); }
+void Component::StopAllRoutines() {
+    Engine::Current().GetScheduler().StopRoutines(*this);
+}
 
 ScheduledCall Component::Schedule(double delay, std::function<void()> call) {
     Engine& engine = Engine::Current();
-    return ScheduledCall(engine.GetScheduler().Schedule(*this, engine.GameTime() + delay, -1, std::move(call)));
+    return ScheduledCall(
+        engine.GetScheduler().Schedule(*this, engine.GameTime() + delay, -1, std::move(call)));
 }
 
 ScheduledCall Component::ScheduleRepeating(double delay, double interval, std::function<void()> call) {
     Engine& engine = Engine::Current();
-    return ScheduledCall(engine.GetScheduler().Schedule(*this, engine.GameTime() + delay, interval < 0 ? 0 : interval,
-                                                        std::move(call)));
+    return ScheduledCall(engine.GetScheduler().Schedule(*this, engine.GameTime() + delay,
+                                                        interval < 0 ? 0 : interval, std::move(call)));
 }
 
-void Component::CancelScheduled() { Engine::Current().GetScheduler().CancelAll(*this); }
+void Component::CancelScheduled() {
+    Engine::Current().GetScheduler().CancelAll(*this);
+}
 
 }  // namespace Stage

@@ -65,7 +65,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::Exists() { return g_current != nullptr; }
+bool Engine::Exists() {
+    return g_current != nullptr;
+}
 
 void Engine::SetWallClock(std::unique_ptr<Clock> clock) {
     _clock = clock ? std::move(clock) : std::make_unique<SystemClock>();
@@ -205,7 +207,9 @@ void Engine::RunAfterFrameCallIns() {
     }
 }
 
-void Engine::RegisterComponent(Component* component) { _components.emplace_back(component); }
+void Engine::RegisterComponent(Component* component) {
+    _components.emplace_back(component);
+}
 
 // --- objects --------------------------------------------------------------------------------
 
@@ -246,12 +250,18 @@ void Engine::DestroyMarked() {
     }
 }
 
-void Destroy(SceneObject* object) { Engine::Current().Destroy(object); }
-void Destroy(Component* component) { Engine::Current().Destroy(component); }
+void Destroy(SceneObject* object) {
+    Engine::Current().Destroy(object);
+}
+void Destroy(Component* component) {
+    Engine::Current().Destroy(component);
+}
 
 // --- scenes ---------------------------------------------------------------------------------
 
-Scene& Engine::ActiveScene() { return *_scenes.front(); }
+Scene& Engine::ActiveScene() {
+    return *_scenes.front();
+}
 
 std::vector<Scene*> Engine::Scenes() const {
     std::vector<Scene*> out;
@@ -278,7 +288,9 @@ void Engine::ReplaceScenes(std::unique_ptr<Scene> scene, SceneLoadMode mode) {
     }
 }
 
-void Engine::SetSceneLoader(std::unique_ptr<SceneLoader> loader) { _sceneLoader = std::move(loader); }
+void Engine::SetSceneLoader(std::unique_ptr<SceneLoader> loader) {
+    _sceneLoader = std::move(loader);
+}
 
 bool Engine::LoadScene(const std::string& name, SceneLoadMode mode) {
     if (!_sceneLoader || !_sceneLoader->HasScene(name)) {
@@ -319,7 +331,8 @@ void Engine::ApplyPendingSceneLoads() {
             _scenes.insert(_scenes.begin(), std::move(scene));
         }
         const bool built = _sceneLoader->Populate(load->name, ref);
-        if (load->mode == SceneLoadMode::Additive) std::rotate(_scenes.begin(), _scenes.begin() + 1, _scenes.end());
+        if (load->mode == SceneLoadMode::Additive)
+            std::rotate(_scenes.begin(), _scenes.begin() + 1, _scenes.end());
         if (load->operation) load->operation->Finish(built ? "" : "scene could not be built: " + load->name);
     }
 }

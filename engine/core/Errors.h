@@ -13,10 +13,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-#define STAGE_ERROR_TYPE(Name)        \
-    class Name : public Error {       \
-    public:                           \
-        using Error::Error;           \
+#define STAGE_ERROR_TYPE(Name)  \
+    class Name : public Error { \
+    public:                     \
+        using Error::Error;     \
     }
 
 STAGE_ERROR_TYPE(NullReferenceError);

@@ -12,9 +12,13 @@ namespace {
 std::atomic<std::uint64_t> g_nextInstanceId{1};
 }
 
-Object::Object() : _life(std::make_shared<Liveness>()), _instanceId(g_nextInstanceId++) { _life->object = this; }
+Object::Object() : _life(std::make_shared<Liveness>()), _instanceId(g_nextInstanceId++) {
+    _life->object = this;
+}
 
-Object::~Object() { _life->object = nullptr; }
+Object::~Object() {
+    _life->object = nullptr;
+}
 
 std::string Object::KindName() const {
     int status = 0;
@@ -25,6 +29,8 @@ std::string Object::KindName() const {
     return std::string(detail::StripNamespace(full));
 }
 
-std::string Object::ToString() const { return _name + " (" + KindName() + ")"; }
+std::string Object::ToString() const {
+    return _name + " (" + KindName() + ")";
+}
 
 }  // namespace Stage

@@ -60,8 +60,7 @@ public:
         if (object) _life = static_cast<const Object*>(object)->LivenessToken();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return _life && _life->object ? _ptr : nullptr; }
     T* operator->() const { return Get(); }
@@ -79,6 +78,8 @@ private:
 };
 
 /// Whether the object exists and was not yet removed.
-inline bool IsLive(const Object* object) { return object && object->LivenessToken()->object; }
+inline bool IsLive(const Object* object) {
+    return object && object->LivenessToken()->object;
+}
 
 }  // namespace Stage

@@ -4,7 +4,9 @@
 
 namespace Stage {
 
-Scene::Scene(std::string name, bool persistent) : _persistent(persistent) { SetName(std::move(name)); }
+Scene::Scene(std::string name, bool persistent) : _persistent(persistent) {
+    SetName(std::move(name));
+}
 
 Scene::~Scene() = default;
 

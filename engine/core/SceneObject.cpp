@@ -41,7 +41,9 @@ SceneObject* SceneObject::Make(std::string name, SceneObject* parent, bool activ
     return result;
 }
 
-SceneObject* SceneObject::Create(std::string name, SceneObject* parent) { return Make(std::move(name), parent, true); }
+SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
+    return Make(std::move(name), parent, true);
+}
 
 SceneObject* SceneObject::CreateInactive(std::string name, SceneObject* parent) {
     return Make(std::move(name), parent, false);
@@ -120,7 +122,8 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromContainer() {
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     if (parent == _parent) return;
     if (parent == this || (parent && parent->IsDescendantOf(*this)))
-        throw InvalidOperationError("An object cannot become a child of itself or of its descendants: " + Name());
+        throw InvalidOperationError("An object cannot become a child of itself or of its descendants: " +
+                                    Name());
     const Vec3 worldPosition = _transform->Position();
     const Quat worldRotation = _transform->Rotation();
     const Vec3 worldScale = _transform->LossyScale();
@@ -150,7 +153,8 @@ void SceneObject::KeepAcrossSceneLoads() {
     Scene& persistent = Engine::Current().PersistentScene();
     if (root->_scene == &persistent) return;
     auto& roots = root->_scene->_roots;
-    const auto it = std::find_if(roots.begin(), roots.end(), [root](const auto& p) { return p.get() == root; });
+    const auto it =
+        std::find_if(roots.begin(), roots.end(), [root](const auto& p) { return p.get() == root; });
     std::unique_ptr<SceneObject> owned = std::move(*it);
     roots.erase(it);
     root->_scene = &persistent;

@@ -29,8 +29,7 @@ public:
     Transform& GetTransform() const { return *_transform; }
     /// Replaces the plain transform by a derived kind (a UI rectangle), keeping the placement.
     template <class T>
-        requires std::is_base_of_v<Transform, T>
-    T& ReplaceTransform() {
+    requires std::is_base_of_v<Transform, T> T& ReplaceTransform() {
         auto replacement = std::make_unique<T>();
         T& result = *replacement;
         InstallTransform(std::move(replacement));
@@ -62,8 +61,7 @@ public:
     /// Adds a component. Its set-up runs at once when the object is active in the hierarchy,
     /// otherwise at the object's first activation.
     template <class T, class... Args>
-        requires std::is_base_of_v<Component, T>
-    T* AddComponent(Args&&... args) {
+    requires std::is_base_of_v<Component, T> T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* result = component.get();
         Attach(std::move(component));

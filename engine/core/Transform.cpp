@@ -43,17 +43,27 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     Owner().SetParent(parent ? &parent->Owner() : nullptr, keepWorld);
 }
 
-std::size_t Transform::ChildCount() const { return Owner().ChildCount(); }
+std::size_t Transform::ChildCount() const {
+    return Owner().ChildCount();
+}
 
 Transform* Transform::Child(std::size_t index) const {
     SceneObject* child = Owner().Child(index);
     return child ? &child->GetTransform() : nullptr;
 }
 
-std::size_t Transform::SiblingIndex() const { return Owner().SiblingIndex(); }
-void Transform::SetSiblingIndex(std::size_t index) { Owner().SetSiblingIndex(index); }
-void Transform::SetAsLastSibling() { Owner().SetSiblingIndex(SIZE_MAX); }
-void Transform::SetAsFirstSibling() { Owner().SetSiblingIndex(0); }
+std::size_t Transform::SiblingIndex() const {
+    return Owner().SiblingIndex();
+}
+void Transform::SetSiblingIndex(std::size_t index) {
+    Owner().SetSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+    Owner().SetSiblingIndex(SIZE_MAX);
+}
+void Transform::SetAsFirstSibling() {
+    Owner().SetSiblingIndex(0);
+}
 
 void Transform::CopyPlacementFrom(const Transform& other) {
     _localPosition = other._localPosition;

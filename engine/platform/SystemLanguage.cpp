@@ -63,19 +63,32 @@ std::string LocaleLanguageTag() {
 
 std::string_view LanguageName(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::Chinese: return "Chinese";
-        case SystemLanguage::ChineseSimplified: return "ChineseSimplified";
-        case SystemLanguage::ChineseTraditional: return "ChineseTraditional";
-        case SystemLanguage::Japanese: return "Japanese";
-        case SystemLanguage::English: return "English";
-        case SystemLanguage::Korean: return "Korean";
-        case SystemLanguage::French: return "French";
-        case SystemLanguage::German: return "German";
-        case SystemLanguage::Spanish: return "Spanish";
-        case SystemLanguage::Italian: return "Italian";
-        case SystemLanguage::Portuguese: return "Portuguese";
-        case SystemLanguage::Russian: return "Russian";
-        case SystemLanguage::Unknown: break;
+        case SystemLanguage::Chinese:
+            return "Chinese";
+        case SystemLanguage::ChineseSimplified:
+            return "ChineseSimplified";
+        case SystemLanguage::ChineseTraditional:
+            return "ChineseTraditional";
+        case SystemLanguage::Japanese:
+            return "Japanese";
+        case SystemLanguage::English:
+            return "English";
+        case SystemLanguage::Korean:
+            return "Korean";
+        case SystemLanguage::French:
+            return "French";
+        case SystemLanguage::German:
+            return "German";
+        case SystemLanguage::Spanish:
+            return "Spanish";
+        case SystemLanguage::Italian:
+            return "Italian";
+        case SystemLanguage::Portuguese:
+            return "Portuguese";
+        case SystemLanguage::Russian:
+            return "Russian";
+        case SystemLanguage::Unknown:
+            break;
     }
     return "Unknown";
 }

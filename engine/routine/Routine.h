@@ -38,7 +38,15 @@ public:
 
     /// What a suspended routine waits for.
     struct Wait {
-        enum class Kind { None, NextFrame, EndOfFrame, Seconds, Condition, Operation, Child } kind = Kind::None;
+        enum class Kind {
+            None,
+            NextFrame,
+            EndOfFrame,
+            Seconds,
+            Condition,
+            Operation,
+            Child
+        } kind = Kind::None;
         double seconds = 0;  // Seconds: as asked; the scheduler turns it into `until`
         double until = 0;
         long long frame = 0;  // the frame the routine suspended in

@@ -59,13 +59,20 @@ void Scheduler::StopRoutines(const Component& owner) {
 
 bool Scheduler::IsReady(const Routine::Wait& wait, double now, long long frame) const {
     switch (wait.kind) {
-        case Kind::None: return true;
-        case Kind::NextFrame: return frame > wait.frame;
-        case Kind::EndOfFrame: return false;  // only StepEndOfFrame resumes these
-        case Kind::Seconds: return now + kTimeSlack >= wait.until;
-        case Kind::Condition: return !wait.condition || wait.condition();
-        case Kind::Operation: return wait.operation->IsDone();
-        case Kind::Child: return false;  // the child is stepped instead
+        case Kind::None:
+            return true;
+        case Kind::NextFrame:
+            return frame > wait.frame;
+        case Kind::EndOfFrame:
+            return false;  // only StepEndOfFrame resumes these
+        case Kind::Seconds:
+            return now + kTimeSlack >= wait.until;
+        case Kind::Condition:
+            return !wait.condition || wait.condition();
+        case Kind::Operation:
+            return wait.operation->IsDone();
+        case Kind::Child:
+            return false;  // the child is stepped instead
     }
     return true;
 }
@@ -161,7 +168,8 @@ void Scheduler::StepCalls(double now) {
             if (_calls[i].interval < 0) {
                 _calls[i].cancelled = true;
             } else {
-                _calls[i].due = _calls[i].interval > 0 ? _calls[i].due + _calls[i].interval : now + kTimeSlack * 2;
+                _calls[i].due =
+                    _calls[i].interval > 0 ? _calls[i].due + _calls[i].interval : now + kTimeSlack * 2;
             }
             try {
                 if (call) call();
@@ -181,7 +189,8 @@ void Scheduler::Forget(const Component& owner) {
 }
 
 void Scheduler::Compact() {
-    std::erase_if(_routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->stack.empty() && !e->running; });
+    std::erase_if(_routines,
+                  [](const std::unique_ptr<RoutineEntry>& e) { return e->stack.empty() && !e->running; });
 }
 
 }  // namespace Stage

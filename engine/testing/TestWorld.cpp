@@ -1,8 +1,8 @@
 #include "engine/testing/TestWorld.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cmath>
-#include <unistd.h>
 
 namespace Stage {
 

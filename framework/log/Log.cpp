@@ -6,12 +6,18 @@ namespace TrellEngine {
 
 const char* Log::_GetLogModeColor(LEVEL level) {
     switch (level) {
-        case LEVEL::debug: return "#FFFFFF";
-        case LEVEL::info: return "#0BCD32";
-        case LEVEL::warning: return "#DBDB00";
-        case LEVEL::error: return "#D40909";
-        case LEVEL::except: return "#0707D2";
-        default: return "#878787";
+        case LEVEL::debug:
+            return "#FFFFFF";
+        case LEVEL::info:
+            return "#0BCD32";
+        case LEVEL::warning:
+            return "#DBDB00";
+        case LEVEL::error:
+            return "#D40909";
+        case LEVEL::except:
+            return "#0707D2";
+        default:
+            return "#878787";
     }
 }
 
@@ -23,9 +29,15 @@ void Log::_SetDebugLog(const std::string& content, LEVEL level) {
     line += content;
     line += "</color>";
     switch (level) {
-        case LEVEL::warning: Stage::Console::Warning(line); break;
-        case LEVEL::error: Stage::Console::Error(line); break;
-        default: Stage::Console::Normal(line); break;
+        case LEVEL::warning:
+            Stage::Console::Warning(line);
+            break;
+        case LEVEL::error:
+            Stage::Console::Error(line);
+            break;
+        default:
+            Stage::Console::Normal(line);
+            break;
     }
 }
 

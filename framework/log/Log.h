@@ -37,7 +37,15 @@ std::string ToText(const T& value) {
 
 class Log {
 public:
-    enum class LEVEL : int { normal = 0, debug = 1, info = 2, warning = 3, error = 4, except = 5, critical = 6 };
+    enum class LEVEL : int {
+        normal = 0,
+        debug = 1,
+        info = 2,
+        warning = 3,
+        error = 4,
+        except = 5,
+        critical = 6
+    };
 
     static inline bool IsOpen = true;
     static inline bool IsDebug = true;

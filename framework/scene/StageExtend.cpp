@@ -46,7 +46,7 @@ Stage::SceneObject* StageExtend::CreateLocalEmptyChild(Stage::SceneObject* o, co
 }
 
 Stage::SceneObject* StageExtend::CreateLocalChildByPrefab(Stage::SceneObject* o,
-                                                         const std::shared_ptr<Stage::Template>& prefab) {
+                                                          const std::shared_ptr<Stage::Template>& prefab) {
     if (!prefab) return nullptr;
     Stage::SceneObject* child = Stage::Instantiate(*prefab, Checked(o, "CreateLocalChildByPrefab"));
     TransformAdapter(child);

@@ -1,8 +1,8 @@
 #include "framework/storage/LocalDataMgr.h"
 
+#include <fmt/format.h>
 #include <chrono>
 #include <filesystem>
-#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -40,7 +40,9 @@ void LocalDataMgr::OnFrame() {
     Save();
 }
 
-void LocalDataMgr::OnApplicationQuit() { Save(); }
+void LocalDataMgr::OnApplicationQuit() {
+    Save();
+}
 
 bool LocalDataMgr::Save() {
     if (UpdateAction) UpdateAction();
@@ -58,8 +60,9 @@ std::string LocalDataMgr::KeepAside() {
     fs::path aside;
     for (int n = 0; n < 1000; ++n) {
         const std::string suffix = n == 0 ? "" : fmt::format("-{}", n);
-        aside = original.parent_path() / fmt::format("LocalDataMgr.unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}{}.json",
-                                                     t.year, t.month, t.day, t.hour, t.minute, t.second, suffix);
+        aside = original.parent_path() /
+                fmt::format("LocalDataMgr.unreadable-{:04}{:02}{:02}-{:02}{:02}{:02}{}.json", t.year, t.month,
+                            t.day, t.hour, t.minute, t.second, suffix);
         if (!fs::exists(aside, ec)) break;
     }
     fs::rename(original, aside, ec);

@@ -40,7 +40,8 @@ TEST(LaunchOptions, RejectsBadInputWithAMessageNamingIt) {
 
 TEST(LaunchOptions, HelpListsTheFlags) {
     EXPECT_TRUE(ParseLaunchOptions({"--help"}).options.help);
-    for (const char* flag : {"--headless", "--frames", "--fixed-dt", "--seed", "--lang", "--data-dir", "--screen"})
+    for (const char* flag :
+         {"--headless", "--frames", "--fixed-dt", "--seed", "--lang", "--data-dir", "--screen"})
         EXPECT_NE(UsageText().find(flag), std::string::npos) << flag;
 }
 

@@ -1,13 +1,13 @@
 // Runs the real lumbra executable headless and checks what it leaves behind and prints.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -51,8 +51,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
     RunResult RunFrames(int frames = 120) {
-        return RunLumbra("--headless --frames " + std::to_string(frames) + " --fixed-dt 0.0166667 --data-dir " +
-                         dir.string());
+        return RunLumbra("--headless --frames " + std::to_string(frames) +
+                         " --fixed-dt 0.0166667 --data-dir " + dir.string());
     }
     fs::path Profile() const { return dir / "LocalDataMgr.json"; }
     fs::path dir;
@@ -62,7 +62,8 @@ TEST_F(LumbraRun, ANewPlayerGetsTheDefaultProfileAndTheStartUpLog) {
     const RunResult r = RunFrames();
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(ReadFile(Profile()), kNewProfile);
-    EXPECT_NE(r.output.find("<color=#878787>[Critical] LocalDataMgr Awake...</color>"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("<color=#878787>[Critical] LocalDataMgr Awake...</color>"), std::string::npos)
+        << r.output;
     EXPECT_NE(r.output.find("<color=#0BCD32>[Info] LocalDataMgr: </color>"), std::string::npos);
     EXPECT_NE(r.output.find("<color=#FFFFFF>[Debug] Data: "), std::string::npos);
 }
@@ -76,8 +77,9 @@ TEST_F(LumbraRun, AStoredProfileComesOutUnchangedAndMissingKeysGetDefaults) {
 
     std::ofstream(Profile(), std::ios::trunc) << R"({"Coin":5,"Unknown":true})";
     ASSERT_EQ(RunFrames(3).exitCode, 0);  // too short for the once-a-second write: the quit save
-    EXPECT_EQ(ReadFile(Profile()),
-              R"({"Coin":5,"Record":0,"MapId":1,"PlayCount":0,"NnLockSkins":[0],"CurSkinId":0,"NnLockToufus":[0],"CurToufuId":0,"IsSound":true,"IsShake":true})");
+    EXPECT_EQ(
+        ReadFile(Profile()),
+        R"({"Coin":5,"Record":0,"MapId":1,"PlayCount":0,"NnLockSkins":[0],"CurSkinId":0,"NnLockToufus":[0],"CurToufuId":0,"IsSound":true,"IsShake":true})");
 }
 
 TEST_F(LumbraRun, AnUnreadableProfileIsKeptAsideAndReplaced) {

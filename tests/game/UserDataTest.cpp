@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kNewProfile =
     R"({"Coin":0,"Record":0,"MapId":1,"PlayCount":0,"NnLockSkins":[0],"CurSkinId":0,"NnLockToufus":[0],"CurToufuId":0,"IsSound":true,"IsShake":true})";
 
-TEST(UserData, NewProfileSerialisesToTheExactCompactText) { EXPECT_EQ(UserData{}.ToJson(), kNewProfile); }
+TEST(UserData, NewProfileSerialisesToTheExactCompactText) {
+    EXPECT_EQ(UserData{}.ToJson(), kNewProfile);
+}
 
 TEST(UserData, RoundTripsEveryField) {
     UserData d;
@@ -30,7 +32,8 @@ TEST(UserData, RoundTripsEveryField) {
 }
 
 TEST(UserData, MissingOrMistypedKeysTakeDefaultsAndUnknownKeysAreIgnored) {
-    const auto d = UserData::FromJson(R"({"Coin":7,"MapId":"three","NnLockSkins":[0,"x"],"Extra":{"a":1},"IsSound":false})");
+    const auto d = UserData::FromJson(
+        R"({"Coin":7,"MapId":"three","NnLockSkins":[0,"x"],"Extra":{"a":1},"IsSound":false})");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Coin, 7);
     EXPECT_EQ(d->MapId, 1);
@@ -41,7 +44,8 @@ TEST(UserData, MissingOrMistypedKeysTakeDefaultsAndUnknownKeysAreIgnored) {
 }
 
 TEST(UserData, TextsThatAreNotAnObjectAreRejected) {
-    for (const char* text : {"", "not json", "[1,2]", "42", R"({"Coin":1)"}) EXPECT_FALSE(UserData::FromJson(text)) << text;
+    for (const char* text : {"", "not json", "[1,2]", "42", R"({"Coin":1)"})
+        EXPECT_FALSE(UserData::FromJson(text)) << text;
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ TEST_F(CallInOrder, ActiveObjectSetsUpAtAddAndRunsFramesInOrder) {
     object->AddComponent<Recorder>();
     EXPECT_EQ(g_calls, (std::vector<std::string>{"R.setup", "R.enable"}));
     world.Step(2);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.setup", "R.enable", "R.first", "R.frame", "R.after", "R.frame",
-                                                 "R.after"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"R.setup", "R.enable", "R.first", "R.frame", "R.after",
+                                                 "R.frame", "R.after"}));
 }
 
 TEST_F(CallInOrder, InactiveParentDefersSetUpUntilFirstActivation) {
@@ -90,7 +90,8 @@ TEST_F(CallInOrder, ComponentAddedDuringAFrameStartsOnTheNext) {
     // Set-up and enable happen at once; the first frame call-in waits for the next frame.
     EXPECT_EQ(g_calls, (std::vector<std::string>{"Late.setup", "Late.enable"}));
     world.Step();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Late.setup", "Late.enable", "Late.first", "Late.frame", "Late.after"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Late.setup", "Late.enable", "Late.first", "Late.frame",
+                                                 "Late.after"}));
 }
 
 TEST_F(CallInOrder, DisabledComponentGetsNoFramesButKeepsItsState) {

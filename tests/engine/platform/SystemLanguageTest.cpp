@@ -1,7 +1,7 @@
 #include "engine/platform/SystemLanguage.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 namespace Stage {
 namespace {

@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, STimerCountDown,
     ::testing::Values(CountDownCase{3, std::nullopt, {{3, 0}, {2, 1}, {1, 60}, {0, 120}}},
                       CountDownCase{2.5f, 1, {{2.5f, 0}, {1.5f, 1}, {0.5f, 60}, {-0.5f, 120}}},
-                      CountDownCase{1, 0.5f, {{1, 0}, {0.5f, 1}, {0, 30}}}));
+                      CountDownCase{1, 0.5f, {{1, 0}, {0.5f, 1}, {0, 30}}}),
+    [](const ::testing::TestParamInfo<CountDownCase>& param) {
+        return "Case" + std::to_string(param.index);
+    });
 
 TEST(STimerTest, CountDownStartedInsideAFrameTakesItsFirstStepInThatFrame) {
     // Started by a call that runs before the frame's scheduled-calls step.
