@@ -55,6 +55,8 @@ Engine::~Engine() {
     for (auto& root : _persistent->_roots) root->TearDownSubtree();
     _scenes.clear();
     _persistent.reset();
+    // Newest first: a module may use one made before it.
+    while (!_modules.empty()) _modules.pop_back();
     _resources.reset();
     _scheduler.reset();
     g_current = nullptr;

@@ -14,10 +14,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
+#include "engine/platform/InputEvent.h"
 #include "engine/platform/PlatformKind.h"
 #include "engine/platform/SystemLanguage.h"
 
@@ -33,6 +35,13 @@ class ResourceStore;
 
 enum class FramePhase { Input, PhysicsStep, Animate, Render };
 enum class SceneLoadMode { Single, Additive };
+
+/// A per-engine service (physics world, render system, audio mixer, ...), made on first use and
+/// destroyed with the engine after its scenes were torn down.
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+};
 
 struct EngineOptions {
     bool headless = true;
@@ -134,7 +143,26 @@ public:
     void Destroy(SceneObject* object);
     void Destroy(Component* component);
 
+    /// The engine's module of kind T, made with T(Engine&) on first use.
+    template <class T>
+        requires std::is_base_of_v<EngineModule, T>
+    T& Module() {
+        if (T* found = FindModule<T>()) return *found;
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        _modules.push_back(std::move(made));
+        return ref;
+    }
+    template <class T>
+    T* FindModule() const {
+        for (const auto& m : _modules)
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        return nullptr;
+    }
+
     Scheduler& GetScheduler() { return *_scheduler; }
+    /// Raw input of the coming frame: the window pushes, tests inject, the input systems take.
+    InputQueue& Input() { return _input; }
     /// The built-in resource store over ResourcesPath().
     ResourceStore& Resources() { return *_resources; }
 
@@ -157,6 +185,8 @@ private:
     std::unique_ptr<Clock> _clock;
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ResourceStore> _resources;
+    std::vector<std::unique_ptr<EngineModule>> _modules;
+    InputQueue _input;
     std::unique_ptr<SceneLoader> _sceneLoader;
     std::unique_ptr<Scene> _persistent;
     std::vector<std::unique_ptr<Scene>> _scenes;  // loaded scenes, the active one first

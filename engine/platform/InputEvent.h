@@ -1,0 +1,52 @@
+#pragma once
+// InputEvent: one raw input happening, already in design-screen pixels (origin top left, y down).
+// The window back end produces them; tests inject them; the input facade and the UI event system
+// consume them once per frame.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Stage {
+
+enum class InputEventKind {
+    PointerDown,  // mouse button or finger down
+    PointerUp,
+    PointerMove,
+    Wheel,
+    KeyDown,
+    KeyUp,
+    Text,  // committed text input (UTF-8)
+};
+
+/// Keys the game and the UI care about; everything else arrives as Other with its name.
+enum class Key { Other, Space, Enter, Escape, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End };
+
+struct InputEvent {
+    InputEventKind kind = InputEventKind::PointerMove;
+    Vec2 position;         // pointer events: design-screen pixels
+    int button = 0;        // mouse: 0 left, 1 right, 2 middle
+    int fingerId = -1;     // touch: the finger's id; -1 for the mouse
+    Vec2 wheel;            // Wheel: scroll amount
+    Key key = Key::Other;  // KeyDown / KeyUp
+    std::string text;      // Text: the characters; KeyDown/KeyUp of Other: the key's name
+};
+
+/// The queue between the producers and the consumers of one frame.
+class InputQueue {
+public:
+    void Push(InputEvent event) { _pending.push_back(std::move(event)); }
+    /// Hands over everything pushed since the last call.
+    std::vector<InputEvent> TakeAll() {
+        std::vector<InputEvent> out;
+        out.swap(_pending);
+        return out;
+    }
+
+private:
+    std::vector<InputEvent> _pending;
+};
+
+}  // namespace Stage

@@ -1,0 +1,36 @@
+#pragma once
+// Renderable: the base of every component that draws (sprites, world text, UI graphics).
+// Each frame the render system asks the renderables a camera sees for their meshes, sorted by
+// their sort key, and draws them in that order.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/DrawMesh.h"
+
+namespace Stage {
+
+class Camera;
+
+/// Where a renderable falls in the drawing order of a camera. Lower draws first; equal keys keep
+/// hierarchy order.
+struct SortKey {
+    int sortingOrder = 0;
+};
+
+/// What a renderable may read while it builds its meshes.
+struct DrawContext {
+    const Camera& camera;
+    float worldUnitsPerPixel;  // how large one screen pixel is in world units for this camera
+};
+
+class Renderable : public Component {
+public:
+    /// Appends this frame's meshes in world space. Called only while active and enabled and when
+    /// the camera's culling mask includes the object's layer. Must not change the scene graph.
+    virtual void CollectDraws(const DrawContext& context, std::vector<DrawMesh>& out) = 0;
+    virtual SortKey DrawOrder() const { return {}; }
+};
+
+}  // namespace Stage
