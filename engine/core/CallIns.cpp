@@ -8,14 +8,23 @@
 
 namespace Stage {
 
-void CallIns::Invoke(Component& component, Method method, const char* what) {
+template <class Call>
+void CallIns::Guard(Component& component, const char* what, Call&& call) {
     try {
-        (component.*method)();
+        call();
     } catch (const std::exception& e) {
         Console::Error(std::string("Error in ") + what + " of " + component.ToString() + ": " + e.what());
     } catch (...) {
         Console::Error(std::string("Unknown error in ") + what + " of " + component.ToString());
     }
+}
+
+void CallIns::Invoke(Component& component, Method method, const char* what) {
+    Guard(component, what, [&] { (component.*method)(); });
+}
+
+void CallIns::Invoke(Component& component, ColliderMethod method, Collider2D& other, const char* what) {
+    Guard(component, what, [&] { (component.*method)(other); });
 }
 
 void CallIns::SetUp(Component& c) {

@@ -20,6 +20,22 @@ public:
     static void AfterFrame(Component& c) { Invoke(c, &Component::OnAfterFrame, "after frame"); }
     static void PhysicsStep(Component& c) { Invoke(c, &Component::OnPhysicsStep, "physics step"); }
     static void ApplicationQuit(Component& c) { Invoke(c, &Component::OnApplicationQuit, "quit"); }
+
+    using ColliderMethod = void (Component::*)(Collider2D&);
+    static void Invoke(Component& component, ColliderMethod method, Collider2D& other, const char* what);
+    static void TriggerEnter2D(Component& c, Collider2D& other) {
+        Invoke(c, &Component::OnTriggerEnter2D, other, "trigger entry");
+    }
+    static void TriggerStay2D(Component& c, Collider2D& other) {
+        Invoke(c, &Component::OnTriggerStay2D, other, "trigger stay");
+    }
+    static void TriggerExit2D(Component& c, Collider2D& other) {
+        Invoke(c, &Component::OnTriggerExit2D, other, "trigger exit");
+    }
+
+private:
+    template <class Call>
+    static void Guard(Component& component, const char* what, Call&& call);
 };
 
 }  // namespace Stage

@@ -16,6 +16,7 @@ class SceneObject;
 class Transform;
 class Routine;
 class ScheduledCall;
+class Collider2D;
 
 class Component : public Object {
 public:
@@ -61,6 +62,11 @@ protected:
     virtual void OnTearDown() {}
     /// The application is about to quit normally.
     virtual void OnApplicationQuit() {}
+    /// 2D trigger contacts of this object's colliders, delivered after the physics step to the
+    /// components of both objects; `other` is the collider of the other object.
+    virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerStay2D(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
 
 private:
     friend class SceneObject;

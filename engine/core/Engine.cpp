@@ -86,6 +86,8 @@ void Engine::RunFrame() {
     const auto frameStart = std::chrono::steady_clock::now();
     AdvanceTime();
     RunSystems(FramePhase::Input);
+    _input.BeginFrame();
+    RunSystems(FramePhase::InputDispatch);
     RunFixedSteps();
     RunPerFrameCallIns();
     _scheduler->StepRoutines(_time, _frameCount);

@@ -33,7 +33,11 @@ class SceneLoader;
 class AsyncOperation;
 class ResourceStore;
 
-enum class FramePhase { Input, PhysicsStep, Animate, Render };
+/// Where a system runs in the frame: Input (back ends poll devices and push raw events), then
+/// InputDispatch (the input facade and the UI event system read this frame's events), then the
+/// fixed steps (PhysicsStep, once per step after the step call-ins), Animate (after routines and
+/// scheduled calls), Render (after the after-frame call-ins).
+enum class FramePhase { Input, InputDispatch, PhysicsStep, Animate, Render };
 enum class SceneLoadMode { Single, Additive };
 
 /// A per-engine service (physics world, render system, audio mixer, ...), made on first use and

@@ -34,19 +34,23 @@ struct InputEvent {
     std::string text;      // Text: the characters; KeyDown/KeyUp of Other: the key's name
 };
 
-/// The queue between the producers and the consumers of one frame.
+/// The queue between the producers and the consumers of input. Producers push at any time (the
+/// window back end during the Input phase, tests between frames); at the start of the
+/// InputDispatch phase the engine turns everything pushed so far into this frame's events, which
+/// every consumer may read during that frame.
 class InputQueue {
 public:
     void Push(InputEvent event) { _pending.push_back(std::move(event)); }
-    /// Hands over everything pushed since the last call.
-    std::vector<InputEvent> TakeAll() {
-        std::vector<InputEvent> out;
-        out.swap(_pending);
-        return out;
+    /// Called by the engine once per frame.
+    void BeginFrame() {
+        _frame.clear();
+        _frame.swap(_pending);
     }
+    const std::vector<InputEvent>& ThisFrame() const { return _frame; }
 
 private:
     std::vector<InputEvent> _pending;
+    std::vector<InputEvent> _frame;
 };
 
 }  // namespace Stage

@@ -1,6 +1,7 @@
 #pragma once
 // What every renderable hands to the renderer: coloured, optionally textured triangles in world
 // space. Cameras turn world space into screen pixels; back ends only ever see screen pixels.
+// A mesh drawn with a bitmap multiplies the bitmap's pixels by the vertex colours.
 
 #include <cstdint>
 #include <memory>
@@ -11,7 +12,7 @@
 
 namespace Stage {
 
-class GpuTexture;
+class Bitmap;
 
 struct DrawVertex {
     Vec2 position;  // world units (screen pixels once a camera has projected it)
@@ -25,7 +26,7 @@ struct WorldRect {
 };
 
 struct DrawMesh {
-    std::shared_ptr<GpuTexture> texture;  // null: plain vertex colours
+    std::shared_ptr<const Bitmap> bitmap;  // null: plain vertex colours
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;  // triangles; three per triangle
     std::optional<WorldRect> clip;

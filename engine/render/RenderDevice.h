@@ -11,7 +11,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawMesh.h"
-#include "engine/render/GpuTexture.h"
 
 namespace Stage {
 
@@ -24,9 +23,6 @@ public:
     virtual ~RenderDevice() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
-
-    /// RGBA8 pixels, rows top first; null when the device cannot hold textures.
-    virtual std::shared_ptr<GpuTexture> CreateTexture(int width, int height, const std::uint8_t* rgba) = 0;
 
     virtual void BeginFrame() = 0;
     /// Clears the colour of a viewport (the whole screen by default).

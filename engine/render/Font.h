@@ -1,0 +1,57 @@
+#pragma once
+// Font: one TrueType face rendered through glyph atlases, one atlas per pixel size. The default
+// font (WenQuanYi Micro Hei) covers Chinese, Japanese and Latin in one face, so every text of the
+// game uses it. Glyphs are white with the coverage in alpha: the vertex colour tints them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+namespace Stage {
+
+struct FontMetrics {
+    float ascent = 0;      // pixels above the baseline
+    float descent = 0;     // pixels below the baseline (positive)
+    float lineHeight = 0;  // baseline to baseline
+};
+
+struct Glyph {
+    bool present = false;  // false: the face has no such glyph; nothing is drawn, not even a box
+    float advance = 0;     // pixels the pen moves
+    Vec2 offset;           // lower left corner of the glyph's quad from the pen on the baseline (y up)
+    Vec2 size;             // quad size in pixels; zero for blanks
+    Vec2 uvMin, uvMax;     // the glyph's corner uv in its atlas (uvMin at the lower left)
+    std::shared_ptr<const Bitmap> atlas;  // null for blanks and missing glyphs
+};
+
+class Font : public Asset {
+public:
+    ~Font() override;
+
+    /// The game's font, opened once per process on first use. Throws InvalidOperationError when
+    /// the font file is missing (the set-up installs it).
+    static std::shared_ptr<Font> Default();
+    /// Opens a .ttf/.ttc file; null with the reason in `error` when it cannot be read.
+    static std::shared_ptr<Font> FromFile(const std::string& resourcePath, const std::string& file,
+                                          std::string& error);
+
+    FontMetrics MetricsAt(int pixelSize);
+    /// The glyph of `code` at `pixelSize`, rasterised into that size's atlas on first use. The
+    /// reference stays valid for the font's life.
+    const Glyph& GlyphAt(char32_t code, int pixelSize);
+    float Kerning(char32_t left, char32_t right, int pixelSize);
+
+    /// Registers the loader for .ttf files with the resource store.
+    static void InstallLoader(class ResourceStore& store);
+
+private:
+    explicit Font(const std::string& resourcePath);
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace Stage
