@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Application.h"
+
 namespace TrellEngine {
 namespace {
 
@@ -13,9 +15,9 @@ std::string ToLower(std::string text) {
 }
 
 // The bundle manager is not part of this build yet: say so plainly instead of pretending.
-void LogBundlesUnavailable(const std::string& bundleName, const std::string& what) {
+void LogBundlesUnavailable(const std::string& bundleFile, const std::string& what) {
     Log::Error("SResources: asset bundles are not available in this build; cannot load " + what +
-               " from bundle \"" + bundleName + ".ld\"");
+               " from bundle \"" + bundleFile + "\"");
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ Stage::AssetPtr SResources::LoadFromBundle(const std::string& resPath) {
     }
     std::string bundleName, resName;
     GetBundleNameAndResNameByResPath(resPath, bundleName, resName);
-    LogBundlesUnavailable(bundleName, "asset \"" + resName + "\"");
+    LogBundlesUnavailable(bundleName + ".ld", "asset \"" + resName + "\"");
     return nullptr;
 }
 
@@ -72,8 +74,43 @@ std::vector<Stage::AssetPtr> SResources::LoadAllFromBundle(const std::string& re
     }
     std::string bundleName, resName;
     GetBundleNameAndResNameByResPath(resPath, bundleName, resName);
-    LogBundlesUnavailable(bundleName, "all assets");
+    LogBundlesUnavailable(bundleName + ".ld", "all assets");
     return {};
 }
+
+std::shared_ptr<Stage::Shader> SResources::LoadShader(const std::string& shaderPath) {
+    // Every lookup needs the registry: it also teaches the store to read ".shader" files.
+    Stage::ShaderRegistry& registry = Stage::Engine::Current().Module<Stage::ShaderRegistry>();
+    const Stage::PlatformKind platform = Stage::Application::Platform();
+    if (platform == Stage::PlatformKind::Android || platform == Stage::PlatformKind::IPhonePlayer)
+        return Load<Stage::Shader>("Shader/" + shaderPath);
+    return registry.Find(shaderPath);
+}
+
+bool SResources::LoadScene(const std::string& resPath, Stage::SceneLoadMode mode) {
+    std::string bundleName, resName;
+    GetBundleNameAndResNameByResPath(resPath, bundleName, resName);
+    switch (Mode) {
+        case LoadMode::Resources:
+            return Stage::Engine::Current().LoadScene(resName, mode);
+        case LoadMode::Assetbundle:
+            LogBundlesUnavailable(bundleName + ".u3d", "scene \"" + resName + "\"");
+            return false;
+    }
+    return false;
+}
+
+// Releasing works on assets that loaded bundles handed out. Bundles are loaded only by the
+// asset-bundle manager, which this build does not have: the built-in store never loads one, so
+// each unload finds nothing to release.
+void SResources::UnLoadAsset(const std::string& resPath) {
+    (void)resPath;
+}
+
+void SResources::UnLoadAsset(const std::vector<Stage::AssetPtr>& objs) {
+    (void)objs;
+}
+
+void SResources::UnLoadAllAssetBundle() {}
 
 }  // namespace TrellEngine

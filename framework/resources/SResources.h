@@ -9,6 +9,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/ResourceStore.h"
+#include "engine/assets/ShaderRegistry.h"
 #include "engine/core/Engine.h"
 #include "framework/log/Log.h"
 #include "framework/resources/LoadMode.h"
@@ -38,6 +39,26 @@ public:
             if (auto typed = std::dynamic_pointer_cast<T>(asset)) out.push_back(std::move(typed));
         return out;
     }
+
+    /// On Android and iPhone builds the shader asset at "Shader/" + `shaderPath`, loaded in the
+    /// current mode; on every other platform the engine's shader of that name. Null when none.
+    static std::shared_ptr<Stage::Shader> LoadShader(const std::string& shaderPath);
+    /// Has the engine load the scene named by the path's lower-cased last segment ("Scenes/Game"
+    /// loads "game") at the end of this frame; in bundle mode from its scene bundle. False when
+    /// nothing will be loaded (logged by whoever refused).
+    static bool LoadScene(const std::string& resPath,
+                          Stage::SceneLoadMode mode = Stage::SceneLoadMode::Single);
+
+    // The unloads release what loaded bundles handed out. The built-in store loads no bundles
+    // and this build has no bundle manager, so there is never anything to release: they return
+    // at once in either mode.
+
+    /// Releases the bundle asset at `resPath` when its bundle is loaded.
+    static void UnLoadAsset(const std::string& resPath);
+    /// Releases the first of `objs` that a loaded bundle handed out.
+    static void UnLoadAsset(const std::vector<Stage::AssetPtr>& objs);
+    /// Unloads every loaded bundle with what was loaded from it.
+    static void UnLoadAllAssetBundle();
 
     /// Logs "obj: " and each element's text (empty for a null element), one debug line each.
     template <class T>
