@@ -22,6 +22,27 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
            w <= 8192 && h <= 8192;
 }
 
+/// FILE or FILE@FRAME; an '@' followed by anything but digits belongs to the file name.
+std::string ParseScreenshot(const std::string& text, LaunchOptions& o) {
+    std::string path = text;
+    std::optional<std::int64_t> frame;
+    if (const auto at = text.rfind('@'); at != std::string::npos) {
+        const std::string tail = text.substr(at + 1);
+        const bool digits = !tail.empty() && tail.find_first_not_of("0123456789") == std::string::npos;
+        if (tail.empty() || digits) {
+            std::int64_t n = 0;
+            if (!digits || !ParseNumber(tail, n) || n < 1)
+                return "--screenshot needs a frame number above 0 after '@', not '" + text + "'";
+            frame = n;
+            path = text.substr(0, at);
+        }
+    }
+    if (path.empty()) return "--screenshot needs a file name such as shot.png or shot.png@30";
+    o.screenshotPath = path;
+    o.screenshotFrame = frame;
+    return "";
+}
+
 using Setter = std::function<std::string(LaunchOptions&, const std::string&)>;
 
 struct Flag {
@@ -83,6 +104,8 @@ const std::map<std::string, Flag>& Flags() {
               o.dataDir = v;
               return std::string();
           }}},
+        {"--screenshot",
+         {true, [](LaunchOptions& o, const std::string& v) { return ParseScreenshot(v, o); }}},
         {"--screen",
          {true,
           [](LaunchOptions& o, const std::string& v) {
@@ -136,6 +159,9 @@ std::string UsageText() {
            "  --lang CODE         language tag instead of the system's (zh, zh-Hans, zh-Hant, ja, en, ...)\n"
            "  --data-dir DIR      folder for the player's profile instead of the per-user folder\n"
            "  --screen WxH        screen size in pixels (default 720x1280)\n"
+           "  --screenshot FILE[@FRAME]\n"
+           "                      write frame FRAME (counting from 1) as a PNG; without @FRAME the last\n"
+           "                      frame before quitting (headless or windowed)\n"
            "  --help              this text\n";
 }
 

@@ -18,6 +18,9 @@ struct LaunchOptions {
     std::string dataDir;
     int screenWidth = 720;
     int screenHeight = 1280;
+    /// --screenshot FILE[@FRAME]: empty for none; without a frame, the last frame before quitting.
+    std::string screenshotPath;
+    std::optional<std::int64_t> screenshotFrame;
 };
 
 struct ParseResult {

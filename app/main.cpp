@@ -1,10 +1,11 @@
 // lumbra: the game. Parses the command line, starts the engine on the start scene and runs the
-// frame loop until a normal quit.
+// frame loop until a normal quit, in a window or headless, saving a screenshot when asked.
 
 #include <atomic>
 #include <csignal>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
-#include "engine/render/DesktopWindow.h"
+#include "engine/render/RenderSystem.h"
 #include "game/GameComponents.h"
 
 namespace {
@@ -33,6 +34,23 @@ Stage::EngineOptions EngineOptionsFrom(const Lumbra::LaunchOptions& launch) {
     options.languageTag = launch.languageTag;
     return options;
 }
+
+/// The --screenshot request and what became of it.
+struct Screenshot {
+    std::string path;
+    std::optional<std::int64_t> frame;
+    bool done = false;
+    bool failed = false;
+
+    bool Take(Stage::RenderSystem& render) {
+        done = true;
+        std::string error;
+        if (render.SaveScreenshot(path, error)) return true;
+        failed = true;
+        std::cerr << "lumbra: " << error << "\n";
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -59,17 +77,31 @@ int main(int argc, char** argv) {
         if (g_stopSignal) engine.Quit();
     });
 
-    std::unique_ptr<Stage::DesktopWindow> window;
-    if (!parsed.options.headless) {
-        try {
-            window = std::make_unique<Stage::DesktopWindow>(engine, "Lumbra");
-        } catch (const Stage::Error& e) {
-            std::cerr << "lumbra: " << e.what() << " (use --headless to run without a window)\n";
-            return 1;
-        }
+    Stage::RenderSystem* render = nullptr;
+    try {
+        render = &engine.Module<Stage::RenderSystem>();
+    } catch (const Stage::Error& e) {
+        std::cerr << "lumbra: " << e.what()
+                  << (parsed.options.headless ? "\n" : " (use --headless to run without a window)\n");
+        return 1;
+    }
+    Screenshot screenshot{parsed.options.screenshotPath, parsed.options.screenshotFrame};
+    if (!screenshot.path.empty() && screenshot.frame) {
+        // Added after the render system's own pass, so it sees that frame finished.
+        engine.AddSystem(Stage::FramePhase::Render, [&] {
+            if (screenshot.done || engine.FrameCount() != *screenshot.frame) return;
+            if (!screenshot.Take(*render)) engine.Quit();
+        });
     }
 
     if (!engine.LoadScene("start")) return 1;
     engine.Run(parsed.options.frames);
-    return 0;
+    if (screenshot.path.empty()) return 0;
+    if (!screenshot.frame && !screenshot.done) screenshot.Take(*render);
+    if (!screenshot.done) {
+        std::cerr << "lumbra: no screenshot: the run ended at frame " << engine.FrameCount()
+                  << ", before frame " << *screenshot.frame << "\n";
+        return 1;
+    }
+    return screenshot.failed ? 1 : 0;
 }

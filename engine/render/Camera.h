@@ -35,6 +35,8 @@ public:
     ViewportRect Viewport() const { return _viewport; }
     void SetViewport(ViewportRect rect) { _viewport = rect; }
 
+    /// The viewport in pixels of the engine's screen (x, y at the lower left).
+    ViewportRect PixelViewport() const;
     /// World units per screen pixel.
     float WorldUnitsPerPixel() const;
     Vec2 WorldToScreenPoint(Vec3 world) const;

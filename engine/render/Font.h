@@ -19,6 +19,9 @@ struct FontMetrics {
     float lineHeight = 0;  // baseline to baseline
 };
 
+/// Styles a glyph can be rasterised in (bits; bold and italic are synthesised by the rasteriser).
+enum FontStyle : int { FontRegular = 0, FontBold = 1, FontItalic = 2 };
+
 struct Glyph {
     bool present = false;  // false: the face has no such glyph; nothing is drawn, not even a box
     float advance = 0;     // pixels the pen moves
@@ -42,8 +45,10 @@ public:
     FontMetrics MetricsAt(int pixelSize);
     /// The glyph of `code` at `pixelSize`, rasterised into that size's atlas on first use. The
     /// reference stays valid for the font's life.
-    const Glyph& GlyphAt(char32_t code, int pixelSize);
+    const Glyph& GlyphAt(char32_t code, int pixelSize, int style = FontRegular);
     float Kerning(char32_t left, char32_t right, int pixelSize);
+    /// Atlas pages made so far over every size (a figure for benchmarks and tests).
+    int AtlasPageCount() const;
 
     /// Registers the loader for .ttf files with the resource store.
     static void InstallLoader(class ResourceStore& store);

@@ -37,8 +37,9 @@ public:
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
 
     /// Pixels for drawing at about `width` × `height` screen pixels. SVG pictures are rasterised
-    /// at that size (rounded up, at least 1 × 1) and the last few sizes are kept; PNG and bitmap
-    /// pictures always return their own pixels. Never null.
+    /// at their own aspect, just large enough to cover that size (rounded up, at least 1 × 1; the
+    /// same as the size asked for when it has the picture's aspect), and the last few sizes are
+    /// kept; PNG and bitmap pictures always return their own pixels. Never null.
     std::shared_ptr<const Bitmap> RasterAt(int width, int height);
 
     /// Registers the loader for .svg and .png files with the engine's resource store.
@@ -50,8 +51,8 @@ private:
     Format _format;
     int _width = 0;
     int _height = 0;
-    std::vector<std::uint8_t> _source;           // SVG text, kept for re-rasterising
-    std::shared_ptr<Bitmap> _decoded;             // PNG or bitmap pixels
+    std::vector<std::uint8_t> _source;  // SVG text, kept for re-rasterising
+    std::shared_ptr<Bitmap> _decoded;   // PNG or bitmap pixels
     std::vector<std::pair<std::pair<int, int>, std::shared_ptr<const Bitmap>>> _rasters;  // newest last
 };
 

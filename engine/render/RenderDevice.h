@@ -1,7 +1,8 @@
 #pragma once
 // RenderDevice: the drawing back end. The SDL implementation draws into a window (scaled to it,
 // letterboxed) or, headless, into an offscreen software surface; the null one draws nothing.
-// Every call takes screen pixels of the design screen (origin top left, y down).
+// Every call takes screen pixels of the design screen (origin top left, y down). Devices are
+// made by CreateRenderDevice (RenderDeviceFactory.h).
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,8 @@
 
 namespace Stage {
 
+class InputQueue;
+
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
@@ -21,21 +24,35 @@ struct PixelRect {
 class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
+    /// The design screen in pixels (not the window's size).
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    /// True when the device shows its frames in a window.
+    virtual bool HasWindow() const { return false; }
 
+    /// Starts a frame: the whole screen is black until something is cleared or drawn.
     virtual void BeginFrame() = 0;
     /// Clears the colour of a viewport (the whole screen by default).
     virtual void Clear(Color color, std::optional<PixelRect> viewport = std::nullopt) = 0;
-    /// Draws a mesh whose positions are already in screen pixels.
+    /// Draws a mesh whose positions are already in screen pixels. Its clip, when set, is in
+    /// screen pixels too, with x, y the upper left corner.
     virtual void Draw(const DrawMesh& mesh) = 0;
     /// Shows the frame (windowed) and keeps its pixels readable until the next BeginFrame.
     virtual void EndFrame() = 0;
 
-    /// The last finished frame as RGBA8, rows top first.
+    /// The last finished frame as RGBA8, rows top first; Width() × Height() × 4 bytes.
     virtual std::vector<std::uint8_t> ReadPixels() = 0;
     /// Writes the last finished frame as a PNG. False (with the reason in `error`) on failure.
     virtual bool SavePng(const std::string& path, std::string& error) = 0;
+
+    /// Windowed devices turn the window's pending events into input events (design-screen
+    /// pixels) and set `quit` when the window was closed. Others do nothing.
+    virtual void PumpEvents(InputQueue& queue, bool& quit) {
+        (void)queue;
+        (void)quit;
+    }
+    /// Textures the device holds for bitmaps (a figure for tests and benchmarks).
+    virtual std::size_t CachedTextureCount() const { return 0; }
 };
 
 }  // namespace Stage

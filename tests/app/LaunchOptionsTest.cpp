@@ -38,10 +38,35 @@ TEST(LaunchOptions, RejectsBadInputWithAMessageNamingIt) {
     }
 }
 
+TEST(LaunchOptions, ScreenshotTakesAFileAndAnOptionalFrame) {
+    struct Case {
+        std::string value;
+        std::string path;
+        std::optional<std::int64_t> frame;
+    };
+    const Case cases[] = {
+        {"shot.png", "shot.png", std::nullopt},
+        {"out/shot.png@30", "out/shot.png", 30},
+        {"me@home.png", "me@home.png", std::nullopt},  // not a frame number: part of the name
+        {"a@b.png@1", "a@b.png", 1},
+    };
+    for (const Case& c : cases) {
+        const auto r = ParseLaunchOptions({"--screenshot", c.value});
+        ASSERT_EQ(r.error, "") << c.value;
+        EXPECT_EQ(r.options.screenshotPath, c.path) << c.value;
+        EXPECT_EQ(r.options.screenshotFrame, c.frame) << c.value;
+    }
+    EXPECT_EQ(ParseLaunchOptions({"--screenshot=x.png@2"}).options.screenshotFrame, 2);
+    for (const char* bad : {"shot.png@0", "shot.png@", "@12", ""})
+        EXPECT_NE(ParseLaunchOptions({"--screenshot", bad}).error.find("--screenshot needs"),
+                  std::string::npos)
+            << bad;
+}
+
 TEST(LaunchOptions, HelpListsTheFlags) {
     EXPECT_TRUE(ParseLaunchOptions({"--help"}).options.help);
-    for (const char* flag :
-         {"--headless", "--frames", "--fixed-dt", "--seed", "--lang", "--data-dir", "--screen"})
+    for (const char* flag : {"--headless", "--frames", "--fixed-dt", "--seed", "--lang", "--data-dir",
+                             "--screen", "--screenshot"})
         EXPECT_NE(UsageText().find(flag), std::string::npos) << flag;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -95,6 +96,42 @@ TEST_F(LumbraRun, AnUnreadableProfileIsKeptAsideAndReplaced) {
         }
     EXPECT_EQ(aside, 1);
     EXPECT_NE(r.output.find("[Error] LocalDataMgr: the stored profile could not be used"), std::string::npos);
+}
+
+/// Width and height from a PNG's header; zeros when it is no PNG.
+std::pair<int, int> PngSize(const fs::path& p) {
+    const std::string bytes = ReadFile(p);
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
+    const auto be32 = [&](std::size_t at) {
+        int v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    return {be32(16), be32(20)};
+}
+
+TEST_F(LumbraRun, ScreenshotsAreWrittenHeadlessAtTheAskedFrameOrTheLast) {
+    const std::string base = "--headless --fixed-dt 0.0166667 --screen 360x640 --data-dir " + dir.string();
+    const RunResult last = RunLumbra(base + " --frames 3 --screenshot " + (dir / "last.png").string());
+    ASSERT_EQ(last.exitCode, 0) << last.output;
+    EXPECT_EQ(PngSize(dir / "last.png"), (std::pair<int, int>{360, 640}));
+
+    const RunResult at = RunLumbra(base + " --frames 5 --screenshot " + (dir / "two.png").string() + "@2");
+    ASSERT_EQ(at.exitCode, 0) << at.output;
+    EXPECT_EQ(PngSize(dir / "two.png"), (std::pair<int, int>{360, 640}));
+
+    const RunResult late = RunLumbra(base + " --frames 2 --screenshot " + (dir / "late.png").string() + "@9");
+    EXPECT_EQ(late.exitCode, 1);
+    EXPECT_NE(late.output.find("lumbra: no screenshot: the run ended at frame 2, before frame 9"),
+              std::string::npos)
+        << late.output;
+    EXPECT_FALSE(fs::exists(dir / "late.png"));
+
+    const fs::path unwritable = dir / "missing-folder" / "shot.png";
+    const RunResult bad = RunLumbra(base + " --frames 2 --screenshot " + unwritable.string());
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.output.find("lumbra: cannot write " + unwritable.string()), std::string::npos)
+        << bad.output;
 }
 
 TEST(LumbraCommandLine, HelpExitsZeroAndBadFlagsExitTwo) {

@@ -1,0 +1,33 @@
+#pragma once
+// The render back-end factory: a window, an offscreen software surface or nothing at all.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderDevice.h"
+
+namespace Stage {
+
+struct EngineOptions;
+
+enum class RenderBackend {
+    Window,     // a resizable desktop window, the screen letterboxed into it
+    Offscreen,  // headless: a software surface, every frame readable pixel-exact
+    Null,       // draws nothing (reads back black)
+};
+
+struct RenderDeviceOptions {
+    RenderBackend backend = RenderBackend::Offscreen;
+    int width = 720;  // the design screen
+    int height = 1280;
+    std::string title = "Lumbra";
+};
+
+/// The backend the engine's options ask for: headless runs draw offscreen, others in a window.
+RenderBackend BackendFor(const EngineOptions& options);
+
+/// Makes a device. Throws InvalidOperationError, with SDL's reason, when it cannot be made (no
+/// display for a window, an impossible size).
+std::unique_ptr<RenderDevice> CreateRenderDevice(const RenderDeviceOptions& options);
+
+}  // namespace Stage

@@ -1,0 +1,183 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Console.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderDeviceFactory.h"
+#include "engine/render/Renderable.h"
+
+namespace Stage {
+namespace {
+
+/// World (2D) to device pixels (origin top left, y down) for one camera.
+struct Projection {
+    float eyeX, eyeY, cos, sin, pixelsPerUnit, centreX, centreY, screenHeight;
+
+    Vec2 Apply(Vec2 p) const {
+        const float dx = p.x - eyeX, dy = p.y - eyeY;
+        const float sx = centreX + (dx * cos - dy * sin) * pixelsPerUnit;
+        const float sy = centreY + (dx * sin + dy * cos) * pixelsPerUnit;
+        return {sx, screenHeight - sy};
+    }
+};
+
+WorldRect Intersect(const WorldRect& a, const WorldRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine) : _engine(engine) {
+    RenderDeviceOptions options;
+    options.backend = BackendFor(engine.Options());
+    options.width = engine.ScreenWidth();
+    options.height = engine.ScreenHeight();
+    _device = CreateRenderDevice(options);
+    _inputSystem = engine.AddSystem(FramePhase::Input, [this] {
+        bool quit = false;
+        _device->PumpEvents(_engine.Input(), quit);
+        if (quit) _engine.Quit();
+    });
+    _renderSystem = engine.AddSystem(FramePhase::Render, [this] { RenderFrame(); });
+}
+
+RenderSystem::~RenderSystem() {
+    _engine.RemoveSystem(_inputSystem);
+    _engine.RemoveSystem(_renderSystem);
+}
+
+RenderSystem::HookId RenderSystem::AddPreRenderHook(std::function<void()> hook) {
+    const HookId id = _nextHookId++;
+    _hooks.push_back({id, std::move(hook)});
+    return id;
+}
+
+void RenderSystem::RemovePreRenderHook(HookId id) {
+    std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void RenderSystem::ReplaceDevice(std::unique_ptr<RenderDevice> device) {
+    _device = device ? std::move(device)
+                     : std::make_unique<NullRenderDevice>(_engine.ScreenWidth(), _engine.ScreenHeight());
+    _framesRendered = 0;
+}
+
+void RenderSystem::RenderFrame() {
+    // Copy: a hook may add or remove hooks.
+    const std::vector<Hook> hooks = _hooks;
+    for (const Hook& hook : hooks) {
+        const bool stillThere =
+            std::any_of(_hooks.begin(), _hooks.end(), [&](const Hook& h) { return h.id == hook.id; });
+        if (!stillThere) continue;
+        try {
+            hook.call();
+        } catch (const std::exception& e) {
+            Console::Error(std::string("A pre-render hook failed: ") + e.what());
+        }
+    }
+    std::vector<Camera*> cameras;
+    for (Camera* camera : _engine.FindAll<Camera>())
+        if (camera->Enabled()) cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    _drawnMeshes = 0;
+    _device->BeginFrame();
+    for (const Camera* camera : cameras) DrawCamera(*camera);
+    _device->EndFrame();
+    ++_framesRendered;
+}
+
+void RenderSystem::DrawCamera(const Camera& camera) {
+    const ViewportRect vp = camera.PixelViewport();
+    const float wupp = camera.WorldUnitsPerPixel();
+    if (vp.width <= 0 || vp.height <= 0 || wupp <= 0) return;
+    const float screenH = static_cast<float>(_device->Height());
+    const WorldRect viewport{vp.x, screenH - (vp.y + vp.height), vp.width, vp.height};  // device pixels
+    if (camera.ClearFlags() == CameraClear::SolidColor) {
+        const int x0 = static_cast<int>(std::lround(viewport.x)),
+                  y0 = static_cast<int>(std::lround(viewport.y));
+        _device->Clear(camera.Background(),
+                       PixelRect{x0, y0, static_cast<int>(std::lround(viewport.x + viewport.width)) - x0,
+                                 static_cast<int>(std::lround(viewport.y + viewport.height)) - y0});
+    }
+
+    _meshes.clear();
+    _drawOrder.clear();
+    const DrawContext context{camera, wupp};
+    for (Scene* scene : _engine.Scenes())
+        for (SceneObject* root : scene->Roots()) Collect(*root, camera.CullingMask(), context);
+    std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    const Vec3 eye = camera.GetTransform().Position();
+    const float roll = -camera.GetTransform().Rotation().ToEuler().z * DegToRad;
+    const Projection project{
+        eye.x,  eye.y, std::cos(roll), std::sin(roll), 1.0f / wupp, vp.x + vp.width / 2, vp.y + vp.height / 2,
+        screenH};
+    const bool fullScreen = viewport.x <= 0 && viewport.y <= 0 && viewport.width >= _device->Width() &&
+                            viewport.height >= screenH;
+    for (const auto& [order, index] : _drawOrder) {
+        DrawMesh& mesh = _meshes[index];
+        for (DrawVertex& v : mesh.vertices) v.position = project.Apply(v.position);
+        if (mesh.clip) {
+            const WorldRect& c = *mesh.clip;
+            const Vec2 corners[4] = {project.Apply({c.x, c.y}), project.Apply({c.x + c.width, c.y}),
+                                     project.Apply({c.x, c.y + c.height}),
+                                     project.Apply({c.x + c.width, c.y + c.height})};
+            float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+            for (const Vec2& p : corners) {
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
+                y1 = std::max(y1, p.y);
+            }
+            mesh.clip = Intersect({x0, y0, x1 - x0, y1 - y0}, viewport);
+        } else if (!fullScreen) {
+            mesh.clip = viewport;
+        }
+        _device->Draw(mesh);
+        ++_drawnMeshes;
+    }
+    _meshes.clear();
+}
+
+void RenderSystem::Collect(const SceneObject& object, std::uint32_t mask, const DrawContext& context) {
+    if (!object.ActiveInHierarchy()) return;
+    if (mask & Layers::Mask(object.Layer())) {
+        for (const auto& component : object.Components()) {
+            auto* renderable = dynamic_cast<Renderable*>(component.get());
+            if (!renderable || !renderable->Enabled()) continue;
+            const std::size_t before = _meshes.size();
+            try {
+                renderable->CollectDraws(context, _meshes);
+            } catch (const std::exception& e) {
+                _meshes.resize(before);
+                if (_failedRenderables.insert(renderable->InstanceId()).second)
+                    Console::Error("Cannot draw " + renderable->ToString() + " on '" + object.Name() +
+                                   "': " + e.what());
+            }
+            const int order = renderable->DrawOrder().sortingOrder;
+            for (std::size_t i = before; i < _meshes.size(); ++i) _drawOrder.emplace_back(order, i);
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), mask, context);
+}
+
+}  // namespace Stage
+
+namespace Stage {
+
+bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {
+    if (_framesRendered == 0) {
+        error = "cannot write " + path + ": no frame has been drawn yet";
+        return false;
+    }
+    return _device->SavePng(path, error);
+}
+
+}  // namespace Stage

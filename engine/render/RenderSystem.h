@@ -1,0 +1,83 @@
+#pragma once
+// RenderSystem: the engine module that draws every frame. In the Render phase it runs the
+// pre-render hooks (canvases lay themselves out there), then every enabled camera of the loaded
+// scenes in order of depth: it clears the camera's viewport as its flags say, asks the
+// renderables on the camera's layers for their meshes, sorts them by sorting order (hierarchy
+// order among equals: scene roots depth first, children by sibling index), projects them to
+// screen pixels and draws them. The last frame stays readable for screenshots.
+//
+// Made on first use: engine.Module<RenderSystem>(). It picks its device from the engine's
+// options (headless: offscreen software, pixel-exact; otherwise a window whose events it pumps
+// in the Input phase).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/DrawMesh.h"
+#include "engine/render/RenderDevice.h"
+
+namespace Stage {
+
+class Camera;
+
+class RenderSystem : public EngineModule {
+public:
+    using HookId = std::uint64_t;
+
+    /// Throws InvalidOperationError when a window was asked for and none can be opened.
+    explicit RenderSystem(Engine& engine);
+    ~RenderSystem() override;
+
+    /// A call at the start of every render pass, before any camera draws, in the order added.
+    /// It may change the scene (lay out, move objects); it may not remove other hooks' owners'
+    /// modules. Returns an id for RemovePreRenderHook.
+    HookId AddPreRenderHook(std::function<void()> hook);
+    void RemovePreRenderHook(HookId id);
+
+    RenderDevice& Device() { return *_device; }
+    /// Swaps the back end (a test asking for the null device, say); null gives the null device.
+    void ReplaceDevice(std::unique_ptr<RenderDevice> device);
+    int ScreenWidth() const { return _device->Width(); }
+    int ScreenHeight() const { return _device->Height(); }
+
+    /// Draws one whole frame now; the Render phase calls it once per frame.
+    void RenderFrame();
+
+    /// Writes the last drawn frame as a PNG. False, with the reason in `error`, when nothing was
+    /// drawn yet or the file cannot be written.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+    /// The last drawn frame as RGBA8, rows top first.
+    std::vector<std::uint8_t> ReadPixels() { return _device->ReadPixels(); }
+    /// Meshes handed to the device in the last frame.
+    std::size_t DrawnMeshCount() const { return _drawnMeshes; }
+    std::int64_t FramesRendered() const { return _framesRendered; }
+
+private:
+    struct Hook {
+        HookId id;
+        std::function<void()> call;
+    };
+
+    void DrawCamera(const Camera& camera);
+    void Collect(const SceneObject& object, std::uint32_t mask, const struct DrawContext& context);
+
+    Engine& _engine;
+    std::unique_ptr<RenderDevice> _device;
+    Engine::SystemId _renderSystem = 0;
+    Engine::SystemId _inputSystem = 0;
+    std::vector<Hook> _hooks;
+    HookId _nextHookId = 1;
+    std::vector<DrawMesh> _meshes;                        // this camera's meshes, collection order
+    std::vector<std::pair<int, std::size_t>> _drawOrder;  // sorting order, index into _meshes
+    std::set<std::uint64_t> _failedRenderables;           // reported once each
+    std::size_t _drawnMeshes = 0;
+    std::int64_t _framesRendered = 0;
+};
+
+}  // namespace Stage

@@ -1,0 +1,39 @@
+#include "engine/render/Sprite.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+
+namespace Stage {
+
+Vec2 Sprite::Size() const {
+    if (!_picture) return {};
+    return {static_cast<float>(_picture->Width()) / Picture::PixelsPerUnit,
+            static_cast<float>(_picture->Height()) / Picture::PixelsPerUnit};
+}
+
+void Sprite::CollectDraws(const DrawContext& context, std::vector<DrawMesh>& out) {
+    if (!_picture || GetColor().a <= 0) return;
+    const Vec2 size = Size();
+    const Mat4 world = GetTransform().LocalToWorld();
+    const float x0 = -_pivot.x * size.x, y0 = -_pivot.y * size.y;
+    const Vec3 ll = world.TransformPoint({x0, y0, 0});
+    const Vec3 lr = world.TransformPoint({x0 + size.x, y0, 0});
+    const Vec3 ur = world.TransformPoint({x0 + size.x, y0 + size.y, 0});
+    const Vec3 ul = world.TransformPoint({x0, y0 + size.y, 0});
+    if (context.worldUnitsPerPixel <= 0) return;
+    // Raster at the pixels the sprite covers on screen, so SVG art stays crisp.
+    const float pixelsW = (lr - ll).Length() / context.worldUnitsPerPixel;
+    const float pixelsH = (ul - ll).Length() / context.worldUnitsPerPixel;
+    if (pixelsW < 0.01f || pixelsH < 0.01f) return;
+    DrawMesh mesh;
+    mesh.bitmap = _picture->RasterAt(static_cast<int>(std::ceil(pixelsW - 0.01f)),
+                                     static_cast<int>(std::ceil(pixelsH - 0.01f)));
+    Vec2 uv0{0, 1}, uv1{1, 0};  // rows top first: v 1 is the bottom
+    if (_flipX) std::swap(uv0.x, uv1.x);
+    if (_flipY) std::swap(uv0.y, uv1.y);
+    mesh.AddQuad({ll.x, ll.y}, {lr.x, lr.y}, {ur.x, ur.y}, {ul.x, ul.y}, GetColor(), uv0, uv1);
+    out.push_back(std::move(mesh));
+}
+
+}  // namespace Stage
