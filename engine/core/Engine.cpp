@@ -6,10 +6,12 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/assets/ResourceSceneLoader.h"
 #include "engine/assets/ResourceStore.h"
+#include "engine/assets/ShaderRegistry.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/CallIns.h"
 #include "engine/core/Console.h"
+#include "engine/core/EngineComponents.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
@@ -17,7 +19,6 @@
 #include "engine/platform/PlatformPaths.h"
 #include "engine/render/Font.h"
 #include "engine/render/Picture.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/routine/AsyncOperation.h"
 #include "engine/routine/Scheduler.h"
 
@@ -52,9 +53,10 @@ Engine::Engine(EngineOptions options)
     TemplateLoader::Install(*_resources);
     Picture::InstallLoader(*_resources);
     Font::InstallLoader(*_resources);
-    RegisterRenderComponents();
     AnimationClip::InstallLoader(*_resources);
     AudioClip::InstallLoader(*_resources);
+    ShaderRegistry::InstallLoader(*_resources);
+    RegisterEngineComponents();
     SetSceneLoader(std::make_unique<ResourceSceneLoader>(*_resources));
 }
 
