@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/input/Input.h"
+
 namespace Stage {
 
 namespace {
@@ -34,6 +36,7 @@ TestWorld::TestWorld(Options options) {
     engine.screenWidth = options.screenWidth;
     engine.screenHeight = options.screenHeight;
     _engine = std::make_unique<Engine>(engine);
+    Input::Install(*_engine);
 }
 
 TestWorld::~TestWorld() {
@@ -52,6 +55,110 @@ void TestWorld::Step(int frames) {
 void TestWorld::StepSeconds(double seconds) {
     const double end = _engine->GameTime() + seconds - 1e-9;
     while (_engine->GameTime() < end) _engine->RunFrame();
+}
+
+void TestWorld::Push(InputEvent event) {
+    _engine->Input().Push(std::move(event));
+}
+
+namespace {
+InputEvent PointerEvent(InputEventKind kind, Vec2 design, int button, int fingerId) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = design;
+    e.button = button;
+    e.fingerId = fingerId;
+    return e;
+}
+}  // namespace
+
+void TestWorld::PointerDown(Vec2 design, int button) {
+    Push(PointerEvent(InputEventKind::PointerMove, design, button, -1));
+    Push(PointerEvent(InputEventKind::PointerDown, design, button, -1));
+    Step();
+}
+
+void TestWorld::PointerUp(Vec2 design, int button) {
+    Push(PointerEvent(InputEventKind::PointerUp, design, button, -1));
+    Step();
+}
+
+void TestWorld::PointerMove(Vec2 design) {
+    Push(PointerEvent(InputEventKind::PointerMove, design, 0, -1));
+    Step();
+}
+
+void TestWorld::Click(Vec2 design, int button) {
+    PointerDown(design, button);
+    PointerUp(design, button);
+}
+
+void TestWorld::Drag(Vec2 from, Vec2 to, int steps, int button) {
+    PointerDown(from, button);
+    const int n = steps < 1 ? 1 : steps;
+    for (int i = 1; i <= n; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(n);
+        PointerMove(from + (to - from) * t);
+    }
+    PointerUp(to, button);
+}
+
+void TestWorld::TouchDown(int fingerId, Vec2 design) {
+    Push(PointerEvent(InputEventKind::PointerDown, design, 0, fingerId));
+    Step();
+}
+
+void TestWorld::TouchMove(int fingerId, Vec2 design) {
+    Push(PointerEvent(InputEventKind::PointerMove, design, 0, fingerId));
+    Step();
+}
+
+void TestWorld::TouchUp(int fingerId, Vec2 design) {
+    Push(PointerEvent(InputEventKind::PointerUp, design, 0, fingerId));
+    Step();
+}
+
+void TestWorld::Tap(Vec2 design, int fingerId) {
+    TouchDown(fingerId, design);
+    TouchUp(fingerId, design);
+}
+
+void TestWorld::Wheel(Vec2 design, Vec2 amount) {
+    InputEvent e = PointerEvent(InputEventKind::Wheel, design, 0, -1);
+    e.wheel = amount;
+    Push(e);
+    Step();
+}
+
+void TestWorld::KeyDown(Key key, const std::string& name) {
+    InputEvent e;
+    e.kind = InputEventKind::KeyDown;
+    e.key = key;
+    e.text = name;
+    Push(e);
+    Step();
+}
+
+void TestWorld::KeyUp(Key key, const std::string& name) {
+    InputEvent e;
+    e.kind = InputEventKind::KeyUp;
+    e.key = key;
+    e.text = name;
+    Push(e);
+    Step();
+}
+
+void TestWorld::PressKey(Key key, const std::string& name) {
+    KeyDown(key, name);
+    KeyUp(key, name);
+}
+
+void TestWorld::TypeText(const std::string& text) {
+    InputEvent e;
+    e.kind = InputEventKind::Text;
+    e.text = text;
+    Push(e);
+    Step();
 }
 
 std::vector<std::string> TestWorld::LinesContaining(const std::string& text) const {
