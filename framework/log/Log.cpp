@@ -1,8 +1,57 @@
 #include "framework/log/Log.h"
 
+#include <map>
+#include <mutex>
+
+#include "engine/assets/ResourceStore.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "framework/log/ScreenLogViewer.h"
+#include "framework/scene/StageExtend.h"
+#include "framework/singleton/StageSingleton.h"
 
 namespace TrellEngine {
+namespace {
+
+// Lines may come from the socket thread as well as the main one.
+struct Sinks {
+    std::mutex lock;
+    std::map<std::uint64_t, Log::LineSink> sinks;
+    std::uint64_t next = 1;
+};
+Sinks& LineSinks() {
+    static Sinks sinks;
+    return sinks;
+}
+
+}  // namespace
+
+std::uint64_t Log::AddLineSink(LineSink sink) {
+    Sinks& s = LineSinks();
+    std::lock_guard<std::mutex> guard(s.lock);
+    const std::uint64_t id = s.next++;
+    s.sinks.emplace(id, std::move(sink));
+    return id;
+}
+
+void Log::RemoveLineSink(std::uint64_t id) {
+    Sinks& s = LineSinks();
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.sinks.erase(id);
+}
+
+void Log::OpenScreenLog() {
+    RegisterScreenLogViewer();
+    // Straight from the built-in store: the viewer is ours, never in a bundle.
+    auto prefab = Stage::Engine::Current().Resources().Load<Stage::Template>(ScreenLogViewer::TemplatePath);
+    if (!prefab) {
+        Stage::Console::Error(std::string("Log.OpenScreenLog: no template at ") +
+                              ScreenLogViewer::TemplatePath);
+        return;
+    }
+    StageExtend::CreateLocalChildByPrefab(&CommonSingleton::Instance()->Owner(), prefab);
+}
 
 const char* Log::_GetLogModeColor(LEVEL level) {
     switch (level) {
@@ -39,6 +88,9 @@ void Log::_SetDebugLog(const std::string& content, LEVEL level) {
             Stage::Console::Normal(line);
             break;
     }
+    Sinks& s = LineSinks();
+    std::lock_guard<std::mutex> guard(s.lock);
+    for (const auto& [id, sink] : s.sinks) sink(level, line);
 }
 
 }  // namespace TrellEngine

@@ -1,7 +1,10 @@
 #pragma once
 // The one logging facade: six levels with switches, prefixes and colour mark-up, sent to the
-// engine's console on its normal, warning or error channel. No file, no history.
+// engine's console on its normal, warning or error channel. No file, no history; the on-screen
+// viewer keeps its own copy of the lines it was shown.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -82,6 +85,16 @@ public:
 
     static void Open() { IsOpen = true; }
     static void Close() { IsOpen = false; }
+
+    /// Creates the on-screen log viewer (the built-in template "Log/ScreenLog") under the
+    /// CommonSingleton object. It shows the lines logged from then on.
+    static void OpenScreenLog();
+
+    /// Receives every line that reaches the console, mark-up included, on the thread that logged
+    /// it. It must not log itself. Returns an id for RemoveLineSink.
+    using LineSink = std::function<void(LEVEL level, const std::string& line)>;
+    static std::uint64_t AddLineSink(LineSink sink);
+    static void RemoveLineSink(std::uint64_t id);
 
     /// The colour of a level's mark-up.
     static const char* _GetLogModeColor(LEVEL level);

@@ -7,6 +7,18 @@
 #include <cstdint>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Layers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiRect.h"
+#include "framework/scene/EventTriggerListener.h"
 
 namespace TrellEngine {
 namespace {
@@ -33,6 +45,25 @@ std::uint32_t ParseHex32(const std::string& text) {
     return static_cast<std::uint32_t>(std::stoul(text.substr(begin, end - begin), nullptr, 16));
 }
 
+// Screens are authored without layers: what is placed into the UI joins the UI's layer.
+void JoinLayer(Stage::SceneObject& object, int layer) {
+    if (object.Layer() == Stage::Layers::Default) object.SetLayer(layer);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) JoinLayer(*object.Child(i), layer);
+}
+
+void AddClickListeners(Stage::SceneObject& o, const std::function<void(Stage::SceneObject*)>& action) {
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) {
+        Stage::SceneObject* child = o.Child(i);
+        if (auto* button = child->Get<Stage::Button>()) {
+            Stage::Ref<Stage::SceneObject> target(child);
+            button->OnClick().AddListener([action, target] {
+                if (Stage::SceneObject* live = target.Get()) action(live);
+            });
+        }
+        AddClickListeners(*child, action);
+    }
+}
+
 float Channel(std::uint32_t value, int shift) {
     return static_cast<float>((value >> shift) & 0xFFu) / 255.0f;
 }
@@ -54,13 +85,38 @@ Stage::SceneObject* StageExtend::CreateLocalChildByPrefab(Stage::SceneObject* o,
 }
 
 void StageExtend::TransformAdapter(Stage::SceneObject* obj) {
-    Stage::Transform& tr = Checked(obj, "TransformAdapter")->GetTransform();
-    Checked(tr.Parent(), "TransformAdapter (parent)");
-    // A parent with a UI rectangle gets the child's rectangle reset instead (anchored position and
-    // size offset zero) once the UI toolkit provides rectangles; plain parents reset as below.
-    tr.SetLocalPosition({0, 0, 0});
-    tr.SetRotation(Stage::Quat::Identity());
-    tr.SetLocalScale(Stage::Vec3::One());
+    Checked(obj, "TransformAdapter");
+    Stage::Transform* parent = Checked(obj->GetTransform().Parent(), "TransformAdapter (parent)");
+    if (dynamic_cast<Stage::UiRect*>(parent) != nullptr) {
+        auto* rect = dynamic_cast<Stage::UiRect*>(&obj->GetTransform());
+        if (!rect) rect = &obj->ReplaceTransform<Stage::UiRect>();
+        rect->SetAnchoredPosition3D({0, 0, 0});
+        rect->SetSizeDelta({0, 0});
+        JoinLayer(*obj, obj->Parent()->Layer());
+    } else {
+        obj->GetTransform().SetLocalPosition({0, 0, 0});
+        obj->GetTransform().SetRotation(Stage::Quat::Identity());
+    }
+    obj->GetTransform().SetLocalScale(Stage::Vec3::One());
+}
+
+void StageExtend::SetOverIndex(Stage::SceneObject* o) {
+    SetOverIndex(&Checked(o, "SetOverIndex")->GetTransform());
+}
+
+void StageExtend::SetOverIndex(Stage::Transform* tr) {
+    auto* rect = dynamic_cast<Stage::UiRect*>(Checked(tr, "SetOverIndex"));
+    if (!rect) throw Stage::NullReferenceError("StageExtend.SetOverIndex: the object has no UI rectangle");
+    Stage::Transform* parent = Checked(rect->Parent(), "SetOverIndex (parent)");
+    rect->SetSiblingIndex(parent->ChildCount() - 1);
+}
+
+Stage::UiRect* StageExtend::GetRectTransform(Stage::SceneObject* obj) {
+    return GetRectTransform(&Checked(obj, "GetRectTransform")->GetTransform());
+}
+
+Stage::UiRect* StageExtend::GetRectTransform(Stage::Transform* tr) {
+    return dynamic_cast<Stage::UiRect*>(Checked(tr, "GetRectTransform"));
 }
 
 Stage::Transform* StageExtend::GetChildByName(Stage::Transform* transform, const std::string& resName) {
@@ -77,6 +133,104 @@ Stage::SceneObject* StageExtend::GetChildByName(Stage::SceneObject* obj, const s
     Stage::Transform* found = GetChildByName(&Checked(obj, "GetChildByName")->GetTransform(), resName);
     if (!found) throw Stage::NullReferenceError("StageExtend.GetChildByName: no descendant named " + resName);
     return &found->Owner();
+}
+
+Stage::Text* StageExtend::GetTextByName(Stage::SceneObject* o, const std::string& resName) {
+    return ElementByName<Stage::Text>(&Checked(o, "GetTextByName")->GetTransform(), resName, "GetTextByName");
+}
+Stage::Text* StageExtend::GetTextByName(Stage::Transform* tr, const std::string& resName) {
+    return ElementByName<Stage::Text>(tr, resName, "GetTextByName");
+}
+
+Stage::Image* StageExtend::GetImageByName(Stage::SceneObject* o, const std::string& resName) {
+    return ElementByName<Stage::Image>(&Checked(o, "GetImageByName")->GetTransform(), resName,
+                                       "GetImageByName");
+}
+Stage::Image* StageExtend::GetImageByName(Stage::Transform* tr, const std::string& resName) {
+    return ElementByName<Stage::Image>(tr, resName, "GetImageByName");
+}
+
+Stage::RawImage* StageExtend::GetRawImageByName(Stage::SceneObject* o, const std::string& resName) {
+    return ElementByName<Stage::RawImage>(&Checked(o, "GetRawImageByName")->GetTransform(), resName,
+                                          "GetRawImageByName");
+}
+Stage::RawImage* StageExtend::GetRawImageByName(Stage::Transform* tr, const std::string& resName) {
+    return ElementByName<Stage::RawImage>(tr, resName, "GetRawImageByName");
+}
+
+Stage::Button* StageExtend::GetButtonByName(Stage::SceneObject* o, const std::string& resName) {
+    return ElementByName<Stage::Button>(&Checked(o, "GetButtonByName")->GetTransform(), resName,
+                                        "GetButtonByName");
+}
+Stage::Button* StageExtend::GetButtonByName(Stage::Transform* tr, const std::string& resName) {
+    return ElementByName<Stage::Button>(tr, resName, "GetButtonByName");
+}
+
+Stage::Toggle* StageExtend::GetToggleByName(Stage::SceneObject* o, const std::string& resName) {
+    return ElementByName<Stage::Toggle>(&Checked(o, "GetToggleByName")->GetTransform(), resName,
+                                        "GetToggleByName");
+}
+Stage::Toggle* StageExtend::GetToggleByName(Stage::Transform* tr, const std::string& resName) {
+    return ElementByName<Stage::Toggle>(tr, resName, "GetToggleByName");
+}
+
+Stage::Slider* StageExtend::GetSliderByName(Stage::SceneObject* o, const std::string& resName) {
+    return ElementByName<Stage::Slider>(&Checked(o, "GetSliderByName")->GetTransform(), resName,
+                                        "GetSliderByName");
+}
+Stage::Slider* StageExtend::GetSliderByName(Stage::Transform* tr, const std::string& resName) {
+    return ElementByName<Stage::Slider>(tr, resName, "GetSliderByName");
+}
+
+Stage::Scrollbar* StageExtend::GetScrollbarByName(Stage::SceneObject* o, const std::string& resName) {
+    return ElementByName<Stage::Scrollbar>(&Checked(o, "GetScrollbarByName")->GetTransform(), resName,
+                                           "GetScrollbarByName");
+}
+Stage::Scrollbar* StageExtend::GetScrollbarByName(Stage::Transform* tr, const std::string& resName) {
+    return ElementByName<Stage::Scrollbar>(tr, resName, "GetScrollbarByName");
+}
+
+Stage::InputField* StageExtend::GetInputFieldByName(Stage::SceneObject* o, const std::string& resName) {
+    return ElementByName<Stage::InputField>(&Checked(o, "GetInputFieldByName")->GetTransform(), resName,
+                                            "GetInputFieldByName");
+}
+Stage::InputField* StageExtend::GetInputFieldByName(Stage::Transform* tr, const std::string& resName) {
+    return ElementByName<Stage::InputField>(tr, resName, "GetInputFieldByName");
+}
+
+Stage::ScrollRect* StageExtend::GetScrollRectByName(Stage::SceneObject* o, const std::string& resName) {
+    return ElementByName<Stage::ScrollRect>(&Checked(o, "GetScrollRectByName")->GetTransform(), resName,
+                                            "GetScrollRectByName");
+}
+Stage::ScrollRect* StageExtend::GetScrollRectByName(Stage::Transform* tr, const std::string& resName) {
+    return ElementByName<Stage::ScrollRect>(tr, resName, "GetScrollRectByName");
+}
+
+void StageExtend::OnClick(Stage::SceneObject* o, std::function<void(Stage::SceneObject*)> action) {
+    if (action) EventTriggerListener::Get(Checked(o, "OnClick"))->onClick = std::move(action);
+}
+void StageExtend::OnDown(Stage::SceneObject* o, std::function<void(Stage::SceneObject*)> action) {
+    if (action) EventTriggerListener::Get(Checked(o, "OnDown"))->onDown = std::move(action);
+}
+void StageExtend::OnUp(Stage::SceneObject* o, std::function<void(Stage::SceneObject*)> action) {
+    if (action) EventTriggerListener::Get(Checked(o, "OnUp"))->onUp = std::move(action);
+}
+void StageExtend::OnEnter(Stage::SceneObject* o, std::function<void(Stage::SceneObject*)> action) {
+    if (action) EventTriggerListener::Get(Checked(o, "OnEnter"))->onEnter = std::move(action);
+}
+void StageExtend::OnExit(Stage::SceneObject* o, std::function<void(Stage::SceneObject*)> action) {
+    if (action) EventTriggerListener::Get(Checked(o, "OnExit"))->onExit = std::move(action);
+}
+void StageExtend::OnDrag(Stage::SceneObject* o, std::function<void(Stage::Vec2)> action) {
+    if (!action) return;
+    EventTriggerListener::Get(Checked(o, "OnDrag"))->onDrag =
+        [action = std::move(action)](Stage::SceneObject*, Stage::Vec2 delta) { action(delta); };
+}
+
+void StageExtend::SetBtnOnClickListener(Stage::SceneObject* o,
+                                        std::function<void(Stage::SceneObject*)> action) {
+    if (!o || !action) return;
+    AddClickListeners(*o, action);
 }
 
 void StageExtend::HideAllChild(Stage::SceneObject* o) {

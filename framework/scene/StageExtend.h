@@ -1,9 +1,9 @@
 #pragma once
 // StageExtend: stateless helpers on the scene graph used all over the game — child creation with a
-// reset placement, look-up of a descendant by name, hiding and clearing children, timer
-// shortcuts, component tests and small conversions. Each takes the object or transform it works
-// on first. Null objects raise NullReferenceError unless a function says otherwise; nothing here
-// logs. Main thread only.
+// reset placement, look-up of a descendant (and of its UI element) by name, hiding and clearing
+// children, pointer callbacks, timer shortcuts, component tests and small conversions. Each takes the object
+// or transform it works on first. Null objects raise NullReferenceError unless a function says otherwise;
+// nothing here logs. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -19,6 +19,19 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeName.h"
 #include "framework/timer/STimer.h"
+
+namespace Stage {
+class Button;
+class Image;
+class InputField;
+class RawImage;
+class ScrollRect;
+class Scrollbar;
+class Slider;
+class Text;
+class Toggle;
+class UiRect;
+}  // namespace Stage
 
 namespace TrellEngine {
 
@@ -39,9 +52,19 @@ public:
         Stage::SceneObject* child = CreateLocalEmptyChild(o, std::string(Stage::SimpleTypeName<T>()));
         return child->AddComponent<T>();
     }
-    /// Resets `obj`'s placement relative to its parent: local position zero, world rotation none,
-    /// local scale 1. `obj` must have a parent.
+    /// Resets `obj`'s placement relative to its parent. Under a UI rectangle: `obj` gets a UI
+    /// rectangle if it has none, anchored position (with depth) and size delta zero, and it joins
+    /// the parent's layer where it is on the default one, so that the UI camera draws it.
+    /// Otherwise: local position zero, world rotation none. Both: local scale 1. `obj` must have a
+    /// parent.
     static void TransformAdapter(Stage::SceneObject* obj);
+    /// Moves the UI object to the last place among its siblings (drawn above them). Raises
+    /// NullReferenceError when it carries no UI rectangle or has no parent.
+    static void SetOverIndex(Stage::SceneObject* o);
+    static void SetOverIndex(Stage::Transform* tr);
+    /// The object's UI rectangle, or null.
+    static Stage::UiRect* GetRectTransform(Stage::SceneObject* obj);
+    static Stage::UiRect* GetRectTransform(Stage::Transform* tr);
 
     // --- look-up by name ----------------------------------------------------------------
     /// The descendant called `resName` (exact, inactive ones included): direct children first,
@@ -49,6 +72,41 @@ public:
     static Stage::Transform* GetChildByName(Stage::Transform* transform, const std::string& resName);
     /// The same, as a scene object; a missing descendant raises NullReferenceError.
     static Stage::SceneObject* GetChildByName(Stage::SceneObject* obj, const std::string& resName);
+
+    /// The element of that kind on the named descendant, or null when it has none. A missing
+    /// descendant raises NullReferenceError.
+    static Stage::Text* GetTextByName(Stage::SceneObject* o, const std::string& resName);
+    static Stage::Text* GetTextByName(Stage::Transform* tr, const std::string& resName);
+    static Stage::Image* GetImageByName(Stage::SceneObject* o, const std::string& resName);
+    static Stage::Image* GetImageByName(Stage::Transform* tr, const std::string& resName);
+    static Stage::RawImage* GetRawImageByName(Stage::SceneObject* o, const std::string& resName);
+    static Stage::RawImage* GetRawImageByName(Stage::Transform* tr, const std::string& resName);
+    static Stage::Button* GetButtonByName(Stage::SceneObject* o, const std::string& resName);
+    static Stage::Button* GetButtonByName(Stage::Transform* tr, const std::string& resName);
+    static Stage::Toggle* GetToggleByName(Stage::SceneObject* o, const std::string& resName);
+    static Stage::Toggle* GetToggleByName(Stage::Transform* tr, const std::string& resName);
+    static Stage::Slider* GetSliderByName(Stage::SceneObject* o, const std::string& resName);
+    static Stage::Slider* GetSliderByName(Stage::Transform* tr, const std::string& resName);
+    static Stage::Scrollbar* GetScrollbarByName(Stage::SceneObject* o, const std::string& resName);
+    static Stage::Scrollbar* GetScrollbarByName(Stage::Transform* tr, const std::string& resName);
+    static Stage::InputField* GetInputFieldByName(Stage::SceneObject* o, const std::string& resName);
+    static Stage::InputField* GetInputFieldByName(Stage::Transform* tr, const std::string& resName);
+    static Stage::ScrollRect* GetScrollRectByName(Stage::SceneObject* o, const std::string& resName);
+    static Stage::ScrollRect* GetScrollRectByName(Stage::Transform* tr, const std::string& resName);
+
+    // --- pointer callbacks: each sets one slot of o's EventTriggerListener ---------------
+    // A null action leaves the slot as it was. Callbacks run inside the input dispatch phase.
+    static void OnClick(Stage::SceneObject* o, std::function<void(Stage::SceneObject*)> action);
+    static void OnDown(Stage::SceneObject* o, std::function<void(Stage::SceneObject*)> action);
+    static void OnUp(Stage::SceneObject* o, std::function<void(Stage::SceneObject*)> action);
+    static void OnEnter(Stage::SceneObject* o, std::function<void(Stage::SceneObject*)> action);
+    static void OnExit(Stage::SceneObject* o, std::function<void(Stage::SceneObject*)> action);
+    /// The callback receives the pointer's movement since the previous drag event.
+    static void OnDrag(Stage::SceneObject* o, std::function<void(Stage::Vec2)> action);
+    /// Adds a click listener to every button below `o` (depth first, `o` itself excluded) that
+    /// calls `action` with the button's object. Added, not replaced: a second call doubles them.
+    /// Nothing when `o` or `action` is null.
+    static void SetBtnOnClickListener(Stage::SceneObject* o, std::function<void(Stage::SceneObject*)> action);
 
     // --- children -----------------------------------------------------------------------
     /// Deactivates every direct child; grandchildren keep their own flag.
@@ -93,6 +151,15 @@ public:
                                         float limitDis);
 
 private:
+    /// The component of kind T on the named descendant (which must exist).
+    template <class T>
+    static T* ElementByName(Stage::Transform* tr, const std::string& resName, const char* operation) {
+        Stage::Transform* found = GetChildByName(Checked(tr, operation), resName);
+        if (!found)
+            throw Stage::NullReferenceError(std::string("StageExtend.") + operation +
+                                            ": no descendant named " + resName);
+        return found->Owner().template Get<T>();
+    }
     /// Every timer shortcut gets a timer of its own.
     static STimer* NewTimer(Stage::SceneObject* o, const char* operation);
     template <class T>

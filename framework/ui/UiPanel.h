@@ -1,0 +1,109 @@
+#pragma once
+// UiPanel: a screen (or a layer of screens) of the panel tree. Each panel keeps its child panels
+// by panel name, the last piece of the resource path they were made from; asking for a name that
+// is already there returns the existing panel. Shown and hidden are the object's active state.
+// Close hides at once and destroys the panel 60 s later unless it was shown again meanwhile.
+
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeName.h"
+#include "framework/ui/UiComponent.h"
+
+namespace TrellEngine::UI {
+
+class UiMediator;
+
+/// The argument list handed to a new panel.
+using PanelArgs = std::vector<std::any>;
+
+class UiPanel : public UiComponent {
+public:
+    UiPanel() : _delayTime(60.0f) {}
+
+    /// The resource path this panel was created from.
+    std::string ResPath;
+    /// The parent's most recently loaded template when this panel was made.
+    std::shared_ptr<Stage::Template> PanelPrefab;
+    /// The child panels by panel name. Entries whose object is gone read as empty.
+    std::map<std::string, Stage::Ref<UiPanel>> PanelHelper;
+    /// The panel on the parent object; empty for the root.
+    Stage::Ref<UiPanel> ParentPanel;
+    /// The template this panel loaded most recently for a child.
+    std::shared_ptr<Stage::Template> tmpPrefab;
+    /// The argument list of the most recent NewChildPanel call of any panel.
+    static inline PanelArgs GArgs;
+    /// This panel's own argument list, copied from GArgs at set-up.
+    PanelArgs Args;
+
+    /// The child panel named after resPath's last piece, created (not shown) when absent: an
+    /// empty child object for a path without "/", else an instance of the template at resPath.
+    /// An existing entry of another class gives null. The panel is owned by its object.
+    template <class T>
+    requires std::is_base_of_v<UiPanel, T> T* NewChildPanel(const std::string& resPath, PanelArgs args);
+    /// The same, whatever the class: an "AddLuaComponent" listener may put a panel on the new
+    /// object; a plain UiPanel is added when none did.
+    UiPanel* NewChildPanel(const std::string& resPath, PanelArgs args);
+
+    virtual void Show();
+    virtual void Hide();
+    /// Hides now; destroys 60 s later unless the panel is active again by then.
+    virtual void Close();
+    /// Hides, leaves the parent's table and is destroyed at once.
+    virtual void CloseImmediate();
+    /// The child of that panel name, or null.
+    virtual UiPanel* GetChildPanel(const std::string& resName);
+    /// The child named like T's simple class name, when it is a T.
+    template <class T>
+    T* GetChildPanel() {
+        return dynamic_cast<T*>(GetChildPanel(std::string(Stage::SimpleTypeName<T>())));
+    }
+    /// Adds a T beside the panel and returns it.
+    template <class T>
+    requires std::is_base_of_v<UiMediator, T> T* AddMediator() { return Owner().AddComponent<T>(); }
+    /// The T beside the panel, or null.
+    template <class T>
+    T* GetMediator() const {
+        return Owner().Get<T>();
+    }
+    /// Hides every child panel; they stay in the table.
+    virtual void HideAllChildPanel();
+
+    float DelayTime() const { return _delayTime; }
+
+protected:
+    void OnSetUp() override;
+    void OnTearDown() override;
+
+    float _delayTime;
+
+private:
+    static std::string PanelName(const std::string& resPath);
+    /// The live entry of that name, or null (a dead entry is dropped).
+    UiPanel* Entry(const std::string& name);
+    /// Step 4 of NewChildPanel: the new panel's object, or null when its template is missing.
+    Stage::SceneObject* CreatePanelObject(const std::string& resPath);
+    void Register(const std::string& name, UiPanel* panel, const std::string& resPath);
+    void RemovePanel(const std::string& panelName);
+};
+
+template <class T>
+requires std::is_base_of_v<UiPanel, T> T* UiPanel::NewChildPanel(const std::string& resPath, PanelArgs args) {
+    GArgs = std::move(args);
+    const std::string name = PanelName(resPath);
+    if (UiPanel* existing = Entry(name)) return dynamic_cast<T*>(existing);
+    Stage::SceneObject* object = CreatePanelObject(resPath);
+    if (!object) return nullptr;
+    T* panel = object->AddComponent<T>();
+    Register(name, panel, resPath);
+    return panel;
+}
+
+}  // namespace TrellEngine::UI
