@@ -131,6 +131,7 @@ private:
         body->GetMassData(&data);
         if (entry.settings.transformDriven) {
             data = b2MassData{};
+            data.center.SetZero();  // b2Vec2's default constructor leaves it unset
             data.mass = kHeavyMass;
             data.I = kHeavyMass;
         } else if (entry.settings.mass && *entry.settings.mass > 0) {

@@ -24,7 +24,10 @@ public:
             _instance = found;
             return found;
         }
-        auto* object = Stage::SceneObject::Create("[" + std::string(Stage::SimpleTypeName<T>()) + "]");
+        std::string name = "[";
+        name += Stage::SimpleTypeName<T>();
+        name += "]";
+        auto* object = Stage::SceneObject::Create(name);
         T* created = object->AddComponent<T>();
         _instance = created;
         return created;
