@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "game/GameComponents.h"
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
                   << (parsed.options.headless ? "\n" : " (use --headless to run without a window)\n");
         return 1;
     }
+    Stage::Input::Install(engine);  // polled input reads from the first frame, UI or not
     Screenshot screenshot{parsed.options.screenshotPath, parsed.options.screenshotFrame};
     if (!screenshot.path.empty() && screenshot.frame) {
         // Added after the render system's own pass, so it sees that frame finished.

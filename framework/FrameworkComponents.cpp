@@ -2,12 +2,14 @@
 
 #include "framework/effects/EffectComponents.h"
 #include "framework/localisation/LocalisationComponents.h"
+#include "framework/ui/FrameworkUiComponents.h"
 
 namespace TrellEngine {
 
 void RegisterFrameworkComponents() {
     RegisterEffectComponents();
     RegisterLocalisationComponents();
+    UI::RegisterFrameworkUiComponents();
 }
 
 }  // namespace TrellEngine

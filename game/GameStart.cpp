@@ -1,10 +1,15 @@
 #include "game/GameStart.h"
 
+#include "bridges/AdManager.h"
+#include "bridges/SDKManager.h"
+#include "bridges/UMManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "framework/log/Log.h"
 #include "framework/resources/SResources.h"
+#include "framework/sound/SSoundManager.h"
 #include "framework/storage/LocalDataMgr.h"
+#include "framework/ui/UiManager.h"
 #include "game/CommonDate.h"
 
 namespace Mirel {
@@ -15,9 +20,16 @@ void GameStart::OnSetUp() {
     TrellEngine::SResources::Mode = TrellEngine::LoadMode::Resources;
     Stage::Application::SetTargetFrameRate(60);
     Stage::Application::SetRunInBackground(true);
+    TrellEngine::SDKManager::Instance()->Init();
+    TrellEngine::AdManager::Instance()->Init();
+    TrellEngine::UMManager::Init();
     LocalDataMgr::Instance()->Init();
     LoadProfile();
     LocalDataMgr::UpdateAction = SaveHook();
+    TrellEngine::SSoundManager::AllSoundActive(CommonDate::UserData.IsSound);
+    TrellEngine::SDKManager::IsVibrate = CommonDate::UserData.IsShake;
+    TrellEngine::UI::UiManager::Instance()->Init();
+    TrellEngine::UI::UiManager::SetSize({720, 1280});
     Stage::Engine::Current().LoadScene("game");
 }
 

@@ -69,6 +69,24 @@ TEST_F(LumbraRun, ANewPlayerGetsTheDefaultProfileAndTheStartUpLog) {
     EXPECT_NE(r.output.find("<color=#FFFFFF>[Debug] Data: "), std::string::npos);
 }
 
+// The UI adapts the design size to the screen it starts on: tall phones match the width, tablets
+// the height, and a square screen counts as landscape.
+TEST_F(LumbraRun, TheScreenSizeDecidesTheAdaptedUiSize) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1080x2340", "[Critical] Portrait adaptive...:(720.0, 1560.0)"},
+        {"1536x2048", "[Critical] Portrait adaptive...:(960.0, 1280.0)"},
+        {"720x1280", "[Critical] Portrait adaptive...:(720.0, 1280.0)"},
+        {"900x900", "[Critical] Landscape adaptive...:(720.0, 720.0)"},
+    };
+    for (const auto& [screen, line] : cases) {
+        const RunResult r =
+            RunLumbra(std::string("--headless --frames 5 --screen ") + screen + " --data-dir " + dir.string());
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find(std::string("<color=#878787>") + line + "</color>"), std::string::npos)
+            << screen << "\n" << r.output;
+    }
+}
+
 TEST_F(LumbraRun, AStoredProfileComesOutUnchangedAndMissingKeysGetDefaults) {
     const std::string stored =
         R"({"Coin":321,"Record":17,"MapId":4,"PlayCount":9,"NnLockSkins":[0,2],"CurSkinId":2,"NnLockToufus":[0,5],"CurToufuId":5,"IsSound":false,"IsShake":false})";
