@@ -51,6 +51,10 @@ struct BadClip {
     std::string error;  // a part of the reason
 };
 
+void PrintTo(const BadClip& clip, std::ostream* os) {
+    *os << clip.json;
+}
+
 class AnimationClipErrors : public ::testing::TestWithParam<BadClip> {};
 
 TEST_P(AnimationClipErrors, AreRefusedWithTheReason) {
