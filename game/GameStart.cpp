@@ -10,6 +10,7 @@
 #include "framework/sound/SSoundManager.h"
 #include "framework/storage/LocalDataMgr.h"
 #include "framework/ui/UiManager.h"
+#include "game/ClipsManager.h"
 #include "game/CommonDate.h"
 
 namespace Mirel {
@@ -23,6 +24,7 @@ void GameStart::OnSetUp() {
     TrellEngine::SDKManager::Instance()->Init();
     TrellEngine::AdManager::Instance()->Init();
     TrellEngine::UMManager::Init();
+    ClipsManager::Init();
     LocalDataMgr::Instance()->Init();
     LoadProfile();
     LocalDataMgr::UpdateAction = SaveHook();

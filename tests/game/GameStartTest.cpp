@@ -82,7 +82,8 @@ TEST(GameStart, WakesTheManagersInOrderAndAdaptsTheScreens) {
     world.Step();
     std::vector<std::string> awake;
     for (const Stage::LogLine& line : world.Lines())
-        if (line.text.find("Awake...") != std::string::npos || line.text.find("adaptive") != std::string::npos)
+        if (line.text.find("Awake...") != std::string::npos ||
+            line.text.find("adaptive") != std::string::npos)
             awake.push_back(line.text);
     const std::vector<std::string> expected = {
         "<color=#878787>[Critical] SDKManager Awake...</color>",

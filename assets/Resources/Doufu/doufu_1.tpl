@@ -1,0 +1,28 @@
+{
+  "base": "Doufu/doufu_base",
+  "children": [
+    {
+      "name": "Image",
+      "components": [
+        {
+          "type": "Sprite",
+          "picture": "Sprites/Doufu/doufu_1"
+        }
+      ]
+    },
+    {
+      "name": "Anim",
+      "children": [
+        {
+          "name": "Slab",
+          "components": [
+            {
+              "type": "Sprite",
+              "picture": "Sprites/Doufu/doufu_1_blank"
+            }
+          ]
+        }
+      ]
+    }
+  ]
+}

@@ -1,0 +1,12 @@
+#include "game/DoufuTriger.h"
+
+#include "game/Girl.h"
+#include "game/SceneMgr.h"
+
+namespace Mirel {
+
+void DoufuTriger::OnSetUp() {
+    girl = SceneMgr::Instance()->GirlScript;
+}
+
+}  // namespace Mirel

@@ -1,0 +1,20 @@
+#include "game/LeftHitTrigger.h"
+
+#include "engine/physics2d/Rigidbody2D.h"
+#include "framework/log/Log.h"
+#include "game/ContactTriggers.h"
+#include "game/Girl.h"
+#include "game/SceneMgr.h"
+
+namespace Mirel {
+
+void LeftHitTrigger::OnSetUp() {
+    Rigidbody = TakeWeightlessBody(Owner());
+}
+
+void LeftHitTrigger::OnTriggerEnter2D(Stage::Collider2D& /*other*/) {
+    TrellEngine::Log::Info("LeftHitTrigger...");
+    if (Girl* girl = SceneMgr::Instance()->GirlScript.Get()) girl->TriggerList.push_back(-1);
+}
+
+}  // namespace Mirel

@@ -1,0 +1,65 @@
+#pragma once
+// SceneMgr: the director of the game scene "game". It owns the girl, the tofu stack, the desk,
+// the finish marker, the view root and the spawner; it starts a game, grows the stack after each
+// landing, decides a level's win, plays the tofu reactions, revives the girl, shows the result and
+// resets the scene for the menu. It belongs to the game scene: not kept across scene loads.
+
+#include <cstdint>
+
+#include "engine/core/Object.h"
+#include "framework/singleton/StageSingleton.h"
+
+namespace Stage {
+class SceneObject;
+class Transform;
+}  // namespace Stage
+
+namespace Mirel {
+
+class CreateProps;
+class Girl;
+
+class SceneMgr : public TrellEngine::StageSingleton<SceneMgr> {
+public:
+    Stage::Ref<Stage::Transform> TrGirl;
+    Stage::Ref<Stage::Transform> TrProps;
+    Stage::Ref<Stage::Transform> TrDesk;
+    Stage::Ref<Stage::Transform> TrFinish;
+    Stage::Ref<Stage::Transform> TrMap;
+    Stage::Ref<Stage::SceneObject> GirlObj;
+    Stage::Ref<Girl> GirlScript;
+    Stage::Ref<Mirel::CreateProps> CreateProps;
+    /// Blocks stacked in this game.
+    std::int32_t Cnt = 0;
+    /// Side of the block last landed on: 1 from the left, -1 from the right.
+    std::int32_t Dir = 1;
+    /// Target height of this level-mode game, in blocks.
+    std::int32_t finishLevel = 0;
+    /// Cnt / finishLevel in level mode; the play screen's progress bar reads it.
+    static inline float CurProgress = 0;
+
+    /// Target height of level `mapId`: 2m + 8 up to level 10, m + 20 after.
+    static std::int32_t LevelTarget(std::int32_t mapId);
+
+    void GameStart();
+    void JumpHandler();
+    void JumpFinish();
+    void DoufuAnim(std::int32_t cnt);
+    void DoufuHit(std::int32_t dir);
+    void FuhuoHandler();
+    void GameOver();
+    void GoMenu();
+    void ChangeRole(std::int32_t skinId);
+    void ChangeDoufu(std::int32_t skinId);
+
+protected:
+    /// Its own set-up, without the singleton's: the director stays with its scene.
+    void OnSetUp() override;
+
+private:
+    void ResetMap();
+    /// Closes the play screen and opens the result screen on the window layer.
+    void ShowResult();
+};
+
+}  // namespace Mirel
