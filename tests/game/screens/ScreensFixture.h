@@ -1,0 +1,80 @@
+#pragma once
+// A headless world started the way the player starts the game: the start scene runs the whole
+// start-up, then the game scene replaces it. Screens are then driven through injected pointer
+// events on their named elements, exactly as a player's taps reach them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "framework/storage/LocalDataMgr.h"
+#include "framework/ui/PanelRoot.h"
+#include "framework/ui/UiManager.h"
+#include "game/CommonDate.h"
+#include "game/GameComponents.h"
+
+namespace Mirel::Testing {
+
+class StartedGame {
+public:
+    explicit StartedGame(Stage::TestWorld::Options options = {}) : _world(options) {
+        TrellEngine::LocalDataMgr::JsonData.clear();
+        CommonDate::UserData = UserData{};
+        CommonDate::GameOver = false;
+        CommonDate::IsWin = false;
+        CommonDate::IsWujin = false;
+        RegisterGameComponents();
+        EXPECT_TRUE(_world.GetEngine().LoadScene("start"));
+        _world.Step(3);  // start-up, then the game scene in place
+    }
+    ~StartedGame() {
+        CommonDate::UserData = UserData{};
+        CommonDate::GameOver = false;
+        CommonDate::IsWin = false;
+        CommonDate::IsWujin = false;
+    }
+    StartedGame(const StartedGame&) = delete;
+    StartedGame& operator=(const StartedGame&) = delete;
+
+    Stage::TestWorld& World() { return _world; }
+    TrellEngine::UI::UiPanel& WinLayer() { return *TrellEngine::UI::PanelRoot::WinPanel.Get(); }
+
+    /// The first active object of that name in the loaded scenes, or null.
+    Stage::SceneObject* Find(const std::string& name) {
+        for (Stage::Transform* t : _world.GetEngine().FindAll<Stage::Transform>())
+            if (t->Owner().Name() == name && t->Owner().ActiveInHierarchy()) return &t->Owner();
+        return nullptr;
+    }
+
+    /// Taps the centre of the active element `name` through the pointer path; false when no such
+    /// element is active.
+    bool Tap(const std::string& name) {
+        Stage::SceneObject* target = Find(name);
+        if (!target) return false;
+        auto* rect = dynamic_cast<Stage::UiRect*>(&target->GetTransform());
+        if (!rect) return false;
+        _world.Click(CentreInDesignPixels(*rect));
+        return true;
+    }
+
+    /// The centre of a UI rectangle in design-screen pixels (origin top left), as injected
+    /// pointer events take them.
+    Stage::Vec2 CentreInDesignPixels(const Stage::UiRect& rect) {
+        const auto corners = rect.WorldCorners();
+        const Stage::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+        const Stage::Canvas* canvas = Stage::Canvas::Of(rect.Owner());
+        const Stage::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+        const Stage::Vec2 screen = camera ? camera->WorldToScreenPoint(centre) : Stage::Vec2{centre.x, centre.y};
+        return {screen.x, static_cast<float>(_world.GetEngine().ScreenHeight()) - screen.y};
+    }
+
+private:
+    Stage::TestWorld _world;
+};
+
+}  // namespace Mirel::Testing
