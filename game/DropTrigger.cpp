@@ -1,16 +1,10 @@
 #include "game/DropTrigger.h"
 
-#include "engine/physics2d/Rigidbody2D.h"
 #include "framework/log/Log.h"
-#include "game/ContactTriggers.h"
 #include "game/Girl.h"
 #include "game/SceneMgr.h"
 
 namespace Mirel {
-
-void DropTrigger::OnSetUp() {
-    Rigidbody = TakeWeightlessBody(Owner());
-}
 
 void DropTrigger::OnTriggerEnter2D(Stage::Collider2D& /*other*/) {
     TrellEngine::Log::Info("DropTrigger...");

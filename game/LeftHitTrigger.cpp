@@ -1,16 +1,10 @@
 #include "game/LeftHitTrigger.h"
 
-#include "engine/physics2d/Rigidbody2D.h"
 #include "framework/log/Log.h"
-#include "game/ContactTriggers.h"
 #include "game/Girl.h"
 #include "game/SceneMgr.h"
 
 namespace Mirel {
-
-void LeftHitTrigger::OnSetUp() {
-    Rigidbody = TakeWeightlessBody(Owner());
-}
 
 void LeftHitTrigger::OnTriggerEnter2D(Stage::Collider2D& /*other*/) {
     TrellEngine::Log::Info("LeftHitTrigger...");

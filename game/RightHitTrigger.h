@@ -1,23 +1,13 @@
 #pragma once
-// RightHitTrigger: a contact trigger on the block's right side: a hit. It only queues its code in the girl;
-// she handles it.
+// RightHitTrigger: a contact trigger on the block's right side: a hit. It only queues its code in
+// the girl; she handles it.
 
-#include "engine/core/Component.h"
-#include "engine/core/Object.h"
-
-namespace Stage {
-class Rigidbody2D;
-}
+#include "game/ContactTrigger.h"
 
 namespace Mirel {
 
-class RightHitTrigger : public Stage::Component {
-public:
-    /// The rigid body on this trigger's object; kept from falling.
-    Stage::Ref<Stage::Rigidbody2D> Rigidbody;
-
+class RightHitTrigger : public ContactTrigger {
 protected:
-    void OnSetUp() override;
     void OnTriggerEnter2D(Stage::Collider2D& other) override;
 };
 
