@@ -165,4 +165,15 @@ std::string UsageText() {
            "  --help              this text\n";
 }
 
+Stage::EngineOptions EngineOptionsFrom(const LaunchOptions& launch) {
+    Stage::EngineOptions options;
+    options.headless = launch.headless;
+    options.fixedDelta = launch.fixedDelta;
+    options.screenWidth = launch.screenWidth;
+    options.screenHeight = launch.screenHeight;
+    options.persistentDataDir = launch.dataDir;
+    options.languageTag = launch.languageTag;
+    return options;
+}
+
 }  // namespace Lumbra

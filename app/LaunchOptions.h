@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+
 namespace Lumbra {
 
 struct LaunchOptions {
@@ -31,5 +33,7 @@ struct ParseResult {
 
 ParseResult ParseLaunchOptions(const std::vector<std::string>& args);
 std::string UsageText();
+/// The engine settings the options ask for.
+Stage::EngineOptions EngineOptionsFrom(const LaunchOptions& launch);
 
 }  // namespace Lumbra

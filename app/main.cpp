@@ -25,17 +25,6 @@ void OnStopSignal(int) {
     g_stopSignal = true;
 }
 
-Stage::EngineOptions EngineOptionsFrom(const Lumbra::LaunchOptions& launch) {
-    Stage::EngineOptions options;
-    options.headless = launch.headless;
-    options.fixedDelta = launch.fixedDelta;
-    options.screenWidth = launch.screenWidth;
-    options.screenHeight = launch.screenHeight;
-    options.persistentDataDir = launch.dataDir;
-    options.languageTag = launch.languageTag;
-    return options;
-}
-
 /// The --screenshot request and what became of it.
 struct Screenshot {
     std::string path;
@@ -68,7 +57,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.seed) Stage::Random::Seed(*parsed.options.seed);
 
-    Stage::Engine engine(EngineOptionsFrom(parsed.options));
+    Stage::Engine engine(Lumbra::EngineOptionsFrom(parsed.options));
     Mirel::RegisterGameComponents();
 
     // Ctrl-C and SIGTERM end the run like closing the window: the quit call-ins still run.

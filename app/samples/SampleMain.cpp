@@ -44,17 +44,6 @@ std::string Usage(const char* title) {
            "Exits with 1 when any error was logged during the run.\n";
 }
 
-Stage::EngineOptions EngineOptionsFrom(const LaunchOptions& launch) {
-    Stage::EngineOptions options;
-    options.headless = launch.headless;
-    options.fixedDelta = launch.fixedDelta;
-    options.screenWidth = launch.screenWidth;
-    options.screenHeight = launch.screenHeight;
-    options.persistentDataDir = launch.dataDir;
-    options.languageTag = launch.languageTag;
-    return options;
-}
-
 /// Counts error lines for the exit code; the previous capture (none in a sample) is not chained.
 class ErrorCounter {
 public:
