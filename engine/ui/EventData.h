@@ -78,6 +78,20 @@ public:
 
 enum class MoveDirection { Left, Up, Right, Down, None };
 
+/// +1 or -1 for a move along a widget's axis (right or up is +1, flipped for a reversed widget);
+/// 0 for a move across it.
+inline float MoveSign(MoveDirection dir, bool horizontal, bool reversed) {
+    float sign = 0;
+    if (horizontal) {
+        if (dir == MoveDirection::Right) sign = 1;
+        if (dir == MoveDirection::Left) sign = -1;
+    } else {
+        if (dir == MoveDirection::Up) sign = 1;
+        if (dir == MoveDirection::Down) sign = -1;
+    }
+    return reversed ? -sign : sign;
+}
+
 class AxisEventData : public BaseEventData {
 public:
     using BaseEventData::BaseEventData;

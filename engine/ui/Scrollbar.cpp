@@ -145,16 +145,8 @@ void Scrollbar::OnDrag(PointerEventData& data) {
 void Scrollbar::OnMove(AxisEventData& data) {
     if (!IsInteractable()) return;
     const float step = _steps > 1 ? 1.0f / static_cast<float>(_steps - 1) : 0.1f;
-    float sign = 0;
-    if (Horizontal()) {
-        if (data.moveDir == MoveDirection::Right) sign = 1;
-        if (data.moveDir == MoveDirection::Left) sign = -1;
-    } else {
-        if (data.moveDir == MoveDirection::Up) sign = 1;
-        if (data.moveDir == MoveDirection::Down) sign = -1;
-    }
+    const float sign = MoveSign(data.moveDir, Horizontal(), Reversed());
     if (sign == 0) return;
-    if (Reversed()) sign = -sign;
     SetValue(_value + sign * step);
     data.Use();
 }
