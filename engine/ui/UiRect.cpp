@@ -111,29 +111,23 @@ Vec2 UiRect::OffsetMax() const {
 void UiRect::SetOffsetMin(Vec2 offset) {
     ApplyLayout();
     const Rect area = ParentArea();
-    const Vec2 span = Mul(_anchorMax - _anchorMin, area.Size());
-    const Vec2 lo = area.Min() + Mul(_anchorMin, area.Size()) + offset;
     const Vec3 local = LocalPosition();
-    const Vec2 hi = Vec2{local.x, local.y} + GetRect().Max();
-    const Vec2 size = hi - lo;
-    _sizeDelta = size - span;
-    const Vec2 pivotPos = lo + Mul(_pivot, size);
-    SetLocalPosition({pivotPos.x, pivotPos.y, local.z});
-    _lastAnchorRef = AnchorReference();
-    LayoutChildren();
+    SetCorners(area.Min() + Mul(_anchorMin, area.Size()) + offset, Vec2{local.x, local.y} + GetRect().Max());
 }
 
 void UiRect::SetOffsetMax(Vec2 offset) {
     ApplyLayout();
     const Rect area = ParentArea();
-    const Vec2 span = Mul(_anchorMax - _anchorMin, area.Size());
-    const Vec2 hi = area.Min() + Mul(_anchorMax, area.Size()) + offset;
     const Vec3 local = LocalPosition();
-    const Vec2 lo = Vec2{local.x, local.y} + GetRect().Min();
+    SetCorners(Vec2{local.x, local.y} + GetRect().Min(), area.Min() + Mul(_anchorMax, area.Size()) + offset);
+}
+
+void UiRect::SetCorners(Vec2 lo, Vec2 hi) {
+    const Rect area = ParentArea();
     const Vec2 size = hi - lo;
-    _sizeDelta = size - span;
+    _sizeDelta = size - Mul(_anchorMax - _anchorMin, area.Size());
     const Vec2 pivotPos = lo + Mul(_pivot, size);
-    SetLocalPosition({pivotPos.x, pivotPos.y, local.z});
+    SetLocalPosition({pivotPos.x, pivotPos.y, LocalPosition().z});
     _lastAnchorRef = AnchorReference();
     LayoutChildren();
 }

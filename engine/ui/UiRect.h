@@ -83,6 +83,8 @@ public:
     void ApplyLayout();
 
 private:
+    /// Places the rectangle between two local corners of its parent's space (lower left, upper right).
+    void SetCorners(Vec2 lo, Vec2 hi);
     Vec2 AnchorReference() const;
     Rect ParentArea() const;
     void LayoutChildren();
