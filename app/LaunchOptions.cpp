@@ -104,6 +104,13 @@ const std::map<std::string, Flag>& Flags() {
               o.dataDir = v;
               return std::string();
           }}},
+        {"--script",
+         {true,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--script needs a script file");
+              o.scriptPath = v;
+              return std::string();
+          }}},
         {"--screenshot",
          {true, [](LaunchOptions& o, const std::string& v) { return ParseScreenshot(v, o); }}},
         {"--screen",
@@ -162,6 +169,8 @@ std::string UsageText() {
            "  --screenshot FILE[@FRAME]\n"
            "                      write frame FRAME (counting from 1) as a PNG; without @FRAME the last\n"
            "                      frame before quitting (headless or windowed)\n"
+           "  --script FILE       timed input, one command a line at a game time in seconds:\n"
+           "                      '1.5 tap NAME', '4 tap' (the play area), '9 screenshot FILE', '12 quit'\n"
            "  --help              this text\n";
 }
 

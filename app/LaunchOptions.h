@@ -23,6 +23,8 @@ struct LaunchOptions {
     /// --screenshot FILE[@FRAME]: empty for none; without a frame, the last frame before quitting.
     std::string screenshotPath;
     std::optional<std::int64_t> screenshotFrame;
+    /// --script FILE: timed input; empty for none.
+    std::string scriptPath;
 };
 
 struct ParseResult {

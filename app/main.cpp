@@ -1,5 +1,6 @@
 // lumbra: the game. Parses the command line, starts the engine on the start scene and runs the
-// frame loop until a normal quit, in a window or headless, saving a screenshot when asked.
+// frame loop until a normal quit, in a window or headless, saving a screenshot when asked and
+// playing a timed input script when given one.
 
 #include <atomic>
 #include <csignal>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "app/LaunchOptions.h"
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
@@ -55,6 +58,16 @@ int main(int argc, char** argv) {
         std::cout << Lumbra::UsageText();
         return 0;
     }
+    // The whole script is read before anything runs, so a bad line never leaves a half-played run.
+    std::optional<Lumbra::ScriptParse> script;
+    if (!parsed.options.scriptPath.empty()) {
+        script = Lumbra::LoadScript(parsed.options.scriptPath);
+        for (const std::string& error : script->errors) std::cerr << "lumbra: " << error << "\n";
+        if (!script->errors.empty()) {
+            std::cerr << "lumbra: the script was not run\n";
+            return 2;
+        }
+    }
     if (parsed.options.seed) Stage::Random::Seed(*parsed.options.seed);
 
     Stage::Engine engine(Lumbra::EngineOptionsFrom(parsed.options));
@@ -85,6 +98,9 @@ int main(int argc, char** argv) {
         });
     }
 
+    std::optional<Lumbra::ScriptPlayer> player;
+    if (script) player.emplace(engine, *render, std::move(script->commands));
+
     if (!engine.LoadScene("start")) return 1;
     engine.Run(parsed.options.frames);
     if (screenshot.path.empty()) return 0;
@@ -96,3 +112,4 @@ int main(int argc, char** argv) {
     }
     return screenshot.failed ? 1 : 0;
 }
+

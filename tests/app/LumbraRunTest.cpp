@@ -1,6 +1,8 @@
 // Runs the real lumbra executable headless and checks what it leaves behind and prints.
 #include <gtest/gtest.h>
 
+#include "tests/app/RunLumbra.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
@@ -17,23 +19,8 @@ namespace fs = std::filesystem;
 constexpr const char* kNewProfile =
     R"({"Coin":0,"Record":0,"MapId":1,"PlayCount":0,"NnLockSkins":[0],"CurSkinId":0,"NnLockToufus":[0],"CurToufuId":0,"IsSound":true,"IsShake":true})";
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;  // stdout and stderr together
-};
-
-RunResult RunLumbra(const std::string& args) {
-    const std::string command = std::string(LUMBRA_EXE) + " " + args + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer{};
-    std::size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using Lumbra::Testing::RunLumbra;
+using Lumbra::Testing::RunResult;
 
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p);
@@ -79,11 +66,12 @@ TEST_F(LumbraRun, TheScreenSizeDecidesTheAdaptedUiSize) {
         {"900x900", "[Critical] Landscape adaptive...:(720.0, 720.0)"},
     };
     for (const auto& [screen, line] : cases) {
-        const RunResult r =
-            RunLumbra(std::string("--headless --frames 5 --screen ") + screen + " --data-dir " + dir.string());
+        const RunResult r = RunLumbra(std::string("--headless --frames 5 --screen ") + screen +
+                                      " --data-dir " + dir.string());
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find(std::string("<color=#878787>") + line + "</color>"), std::string::npos)
-            << screen << "\n" << r.output;
+            << screen << "\n"
+            << r.output;
     }
 }
 

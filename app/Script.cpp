@@ -1,0 +1,119 @@
+#include "app/Script.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace Lumbra {
+namespace {
+
+constexpr const char* kCommands = "tap [NAME], screenshot FILE or quit";
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+        words.emplace_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+std::optional<double> ParseTime(const std::string& word) {
+    std::size_t digits = 0, points = 0;
+    for (char c : word) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1) return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+/// One command line; returns the reason when it cannot be read.
+std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& command) {
+    const std::optional<double> time = ParseTime(words[0]);
+    if (!time) return "'" + words[0] + "' is not a time in seconds (such as 1.5)";
+    command.time = *time;
+    if (words.size() < 2) return "the time needs a command after it: " + std::string(kCommands);
+    const std::string& verb = words[1];
+    const std::size_t extra = words.size() - 2;
+    if (verb == "tap") {
+        if (extra > 1) return "tap takes at most one element name, not " + std::to_string(extra) + " words";
+        command.action = ScriptAction::Tap;
+        if (extra == 1) command.argument = words[2];
+    } else if (verb == "screenshot") {
+        if (extra != 1) return "screenshot takes one file name, such as shot.png";
+        command.action = ScriptAction::Screenshot;
+        command.argument = words[2];
+    } else if (verb == "quit") {
+        if (extra != 0) return "quit takes nothing after it";
+        command.action = ScriptAction::Quit;
+    } else {
+        return "unknown command '" + verb + "' (" + kCommands + ")";
+    }
+    return "";
+}
+
+std::string FormatTime(double t) {
+    std::ostringstream s;
+    s << t;
+    return s.str();
+}
+
+}  // namespace
+
+ScriptParse ParseScript(std::string_view text, const std::string& source) {
+    ScriptParse parse;
+    std::optional<double> previous;
+    int lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::vector<std::string> words = Words(text.substr(pos, end - pos));
+        ++lineNumber;
+        pos = end + 1;
+        if (words.empty()) continue;
+        ScriptCommand command;
+        command.line = lineNumber;
+        std::string error = ParseLine(words, command);
+        if (error.empty() && previous && command.time < *previous)
+            error = "time " + words[0] + " is earlier than the command before it (" + FormatTime(*previous) +
+                    "): times must not go down";
+        if (!error.empty()) {
+            parse.errors.push_back(source + ":" + std::to_string(lineNumber) + ": " + error);
+            continue;
+        }
+        previous = command.time;
+        parse.commands.push_back(std::move(command));
+    }
+    return parse;
+}
+
+ScriptParse LoadScript(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return {{}, {"cannot read the script '" + path + "': it is a folder"}};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {{}, {"cannot read the script '" + path + "': " + std::strerror(errno)}};
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return {{}, {"cannot read the script '" + path + "': reading failed"}};
+    return ParseScript(text.str(), path);
+}
+
+}  // namespace Lumbra

@@ -1,0 +1,182 @@
+// Timed input scripts: reading them (every bad line reported with its number) and playing them
+// through the real lumbra executable.
+#include <gtest/gtest.h>
+
+#include "tests/app/RunLumbra.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/LaunchOptions.h"
+#include "app/Script.h"
+
+// The test binary's source list names only the options; the script reader builds with this file.
+
+namespace Lumbra {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ScriptParse, GoodLinesBecomeCommandsInFileOrder) {
+    const ScriptParse parse = ParseScript(
+        "# a comment line\n"
+        "\n"
+        "1.5 tap Btn_Guanka\n"
+        "  4.0\ttap   # the play area\n"
+        "4 screenshot shots/out.png\r\n"
+        ".5e\n"  // bad, to show numbering goes on past blank and comment lines
+        "12 quit",
+        "s.txt");
+    ASSERT_EQ(parse.errors,
+              std::vector<std::string>{"s.txt:6: '.5e' is not a time in seconds (such as 1.5)"});
+    ASSERT_EQ(parse.commands.size(), 4u);
+    const struct {
+        double time;
+        ScriptAction action;
+        const char* argument;
+        int line;
+    } expected[] = {
+        {1.5, ScriptAction::Tap, "Btn_Guanka", 3},
+        {4.0, ScriptAction::Tap, "", 4},
+        {4.0, ScriptAction::Screenshot, "shots/out.png", 5},
+        {12.0, ScriptAction::Quit, "", 7},
+    };
+    for (std::size_t i = 0; i < parse.commands.size(); ++i) {
+        const ScriptCommand& c = parse.commands[i];
+        EXPECT_DOUBLE_EQ(c.time, expected[i].time) << i;
+        EXPECT_EQ(c.action, expected[i].action) << i;
+        EXPECT_EQ(c.argument, expected[i].argument) << i;
+        EXPECT_EQ(c.line, expected[i].line) << i;
+    }
+}
+
+TEST(ScriptParse, EveryBadLineIsReportedWithItsNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"-1 quit", "'-1' is not a time in seconds"},
+        {"1e3 quit", "'1e3' is not a time in seconds"},
+        {"1.2.3 quit", "'1.2.3' is not a time in seconds"},
+        {"inf quit", "'inf' is not a time in seconds"},
+        {"tap Btn_Guanka", "'tap' is not a time in seconds"},
+        {"3", "the time needs a command after it: tap [NAME], screenshot FILE or quit"},
+        {"3 tapp Btn", "unknown command 'tapp' (tap [NAME], screenshot FILE or quit)"},
+        {"3 tap Btn_A Btn_B", "tap takes at most one element name, not 2 words"},
+        {"3 screenshot", "screenshot takes one file name"},
+        {"3 screenshot a.png b.png", "screenshot takes one file name"},
+        {"3 quit now", "quit takes nothing after it"},
+    };
+    for (const auto& [line, reason] : cases) {
+        const ScriptParse parse = ParseScript(std::string("0 tap\n") + line + "\n", "x");
+        ASSERT_EQ(parse.errors.size(), 1u) << line;
+        EXPECT_EQ(parse.errors[0].rfind(std::string("x:2: ") + reason, 0), 0u) << parse.errors[0];
+    }
+    // Times must not go down; equal times are fine, and a bad line does not move the bar.
+    const ScriptParse order = ParseScript("2 tap\n2 tap\n1 tap\nbad\n2.5 quit\n", "x");
+    EXPECT_EQ(order.errors,
+              (std::vector<std::string>{
+                  "x:3: time 1 is earlier than the command before it (2): times must not go down",
+                  "x:4: 'bad' is not a time in seconds (such as 1.5)"}));
+    EXPECT_EQ(order.commands.size(), 3u);
+}
+
+TEST(ScriptParse, AFileThatCannotBeReadIsOneClearError) {
+    EXPECT_EQ(LoadScript("/nonexistent/script.txt").errors,
+              std::vector<std::string>{
+                  "cannot read the script '/nonexistent/script.txt': No such file or directory"});
+    EXPECT_EQ(LoadScript("/tmp").errors,
+              std::vector<std::string>{"cannot read the script '/tmp': it is a folder"});
+}
+
+TEST(ScriptParse, TheCommandLineTakesAScriptFile) {
+    EXPECT_EQ(ParseLaunchOptions({"--script", "run.txt"}).options.scriptPath, "run.txt");
+    EXPECT_EQ(ParseLaunchOptions({"--script="}).error, "--script needs a script file");
+    EXPECT_NE(UsageText().find("--script FILE"), std::string::npos);
+}
+
+// --- end to end ----------------------------------------------------------------------------
+
+using Lumbra::Testing::RunLumbra;
+using Lumbra::Testing::RunResult;
+
+class ScriptRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("lumbra-script-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    /// Runs a script headless at 60 frames a second, capped at `frames` frames.
+    RunResult Play(const std::string& script, int frames = 600) {
+        std::ofstream(dir / "script.txt") << script;
+        return RunLumbra("--headless --fixed-dt 0.0166667 --screen 360x640 --frames " +
+                         std::to_string(frames) + " --data-dir " + (dir / "data").string() + " --script " +
+                         (dir / "script.txt").string());
+    }
+    fs::path dir;
+};
+
+bool IsPng(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::array<char, 8> head{};
+    in.read(head.data(), head.size());
+    return in && std::string(head.data() + 1, 3) == "PNG";
+}
+
+TEST_F(ScriptRun, AMissingNameIsAWarningAndTheScriptGoesOnToQuit) {
+    const fs::path shot = dir / "after.png";
+    const fs::path late = dir / "late.png";
+    const RunResult r = Play(
+        "0.2 tap Btn_NoSuchElement\n"
+        "0.3 tap\n"
+        "0.5 screenshot " +
+        shot.string() +
+        "\n"
+        "0.6 quit\n"
+        "5 screenshot " +
+        late.string() + "\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("script: line 1: no active element is named 'Btn_NoSuchElement'; tap skipped"),
+              std::string::npos)
+        << r.output;
+    EXPECT_TRUE(IsPng(shot));
+    EXPECT_FALSE(fs::exists(late));  // quit ended the run before 5 s
+}
+
+TEST_F(ScriptRun, AScreenshotThatCannotBeWrittenIsAnErrorLineAndTheRunGoesOn) {
+    const fs::path bad = dir / "missing-folder" / "shot.png";
+    const fs::path good = dir / "good.png";
+    const RunResult r =
+        Play("0.1 screenshot " + bad.string() + "\n0.2 screenshot " + good.string() + "\n0.3 quit\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("script: line 1: no screenshot: cannot write " + bad.string()), std::string::npos)
+        << r.output;
+    EXPECT_TRUE(IsPng(good));
+}
+
+TEST_F(ScriptRun, BadLinesStopTheRunBeforeAnythingRuns) {
+    const fs::path shot = dir / "never.png";
+    const RunResult r = Play("0 screenshot " + shot.string() + "\n# fine\n1 jump\n2 quit\nsoon quit\n");
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    const std::string file = (dir / "script.txt").string();
+    EXPECT_NE(r.output.find("lumbra: " + file + ":3: unknown command 'jump'"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("lumbra: " + file + ":5: 'soon' is not a time"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_TRUE(fs::is_empty(dir / "data"));  // the game never started: no profile
+
+    const RunResult missing = RunLumbra("--headless --frames 5 --script " + (dir / "none.txt").string());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.output.find("cannot read the script '" + (dir / "none.txt").string() + "'"),
+              std::string::npos)
+        << missing.output;
+}
+
+}  // namespace
+}  // namespace Lumbra
