@@ -92,8 +92,10 @@ void AdManager::AdHandler() {
 
 void AdManager::RunPending() {
     if (!AdCallback) return;
-    // Run a copy: the action may replace the slot while it runs, and the slot empties after it.
-    const std::function<void()> action = AdCallback;
+    // Take the action out before it runs: an action that shows another ad must not be paid
+    // again by that ad. What it stores in the slot meanwhile is dropped when it returns.
+    const std::function<void()> action = std::move(AdCallback);
+    AdCallback = nullptr;
     try {
         action();
     } catch (...) {

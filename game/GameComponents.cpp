@@ -13,11 +13,13 @@
 #include "game/Prop.h"
 #include "game/RightHitTrigger.h"
 #include "game/SceneMgr.h"
+#include "game/screens/ScreenComponents.h"
 
 namespace Mirel {
 
 void RegisterGameComponents() {
     TrellEngine::RegisterFrameworkComponents();
+    RegisterScreenComponents();
 
     auto& registry = Stage::ComponentRegistry::Global();
     registry.Register<GameStart>("GameStart");

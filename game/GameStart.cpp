@@ -9,9 +9,11 @@
 #include "framework/resources/SResources.h"
 #include "framework/sound/SSoundManager.h"
 #include "framework/storage/LocalDataMgr.h"
+#include "framework/ui/PanelRoot.h"
 #include "framework/ui/UiManager.h"
 #include "game/ClipsManager.h"
 #include "game/CommonDate.h"
+#include "game/screens/UiMenuPanel.h"
 
 namespace Mirel {
 
@@ -32,6 +34,9 @@ void GameStart::OnSetUp() {
     TrellEngine::SDKManager::IsVibrate = CommonDate::UserData.IsShake;
     TrellEngine::UI::UiManager::Instance()->Init();
     TrellEngine::UI::UiManager::SetSize({720, 1280});
+    if (UiMenuPanel* menu =
+            TrellEngine::UI::PanelRoot::WinPanel->NewChildPanel<UiMenuPanel>("UI/UIMenu/UiMenuPanel", {}))
+        menu->Show();
     Stage::Engine::Current().LoadScene("game");
 }
 

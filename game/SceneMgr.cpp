@@ -23,6 +23,8 @@
 #include "game/CreateProps.h"
 #include "game/Doufu.h"
 #include "game/Girl.h"
+#include "game/screens/UiPlayPanel.h"
+#include "game/screens/UiResultPanel.h"
 
 namespace Mirel {
 
@@ -212,8 +214,8 @@ void SceneMgr::ShowResult() {
         TrellEngine::Log::Warning("SceneMgr: no window layer for the result screen");
         return;
     }
-    if (TrellEngine::UI::UiPanel* play = win->GetChildPanel("UiPlayPanel")) play->CloseImmediate();
-    if (TrellEngine::UI::UiPanel* result = win->NewChildPanel("UI/UIResult/UiResultPanel", {}))
+    if (UiPlayPanel* play = win->GetChildPanel<UiPlayPanel>()) play->CloseImmediate();
+    if (UiResultPanel* result = win->NewChildPanel<UiResultPanel>("UI/UIResult/UiResultPanel", {}))
         result->Show();
 }
 

@@ -212,6 +212,19 @@ TEST_F(AdManagerTest, ThePendingSlotHoldsOneActionAndEmptiesAfterItRuns) {
     EXPECT_EQ(ran.size(), 1u);
 }
 
+// Off Android an ad pays at once, so a reward that shows another ad (the menu's interstitial after
+// a rewarded video) must not be paid again by it.
+TEST_F(AdManagerTest, ARewardThatShowsAnotherAdRunsOnce) {
+    AdManager* ads = MakeOn(PlatformKind::LinuxPlayer);
+    int paid = 0;
+    ads->ShowAd(ADType::RewardVideo, [&] {
+        ++paid;
+        ads->ShowAd(ADType::Insert);
+    });
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(AdManager::AdCallback);
+}
+
 TEST_F(AdManagerTest, WithoutAnAdapterHandleAndroidShowsNothingAndRunsNothing) {
     // Made while the platform had no Java side, then seen as Android: no handle.
     MakeOn(PlatformKind::LinuxPlayer);

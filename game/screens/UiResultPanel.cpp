@@ -1,0 +1,119 @@
+#include "game/screens/UiResultPanel.h"
+
+#include <fmt/format.h>
+
+#include "bridges/ADType.h"
+#include "bridges/AdManager.h"
+#include "bridges/UMManager.h"
+#include "engine/ui/Text.h"
+#include "framework/events/EventControl.h"
+#include "framework/localisation/MulLanguage.h"
+#include "framework/log/Log.h"
+#include "framework/scene/StageExtend.h"
+#include "framework/sound/SSoundManager.h"
+#include "framework/ui/PanelRoot.h"
+#include "game/ClipsManager.h"
+#include "game/CommonDate.h"
+#include "game/Girl.h"
+#include "game/SceneMgr.h"
+#include "game/screens/UiMenuPanel.h"
+
+namespace Mirel {
+
+using TrellEngine::MulLanguage;
+using TrellEngine::StageExtend;
+
+namespace {
+
+std::string Filled(const std::vector<std::string>& texts, std::int32_t value) {
+    return fmt::format(fmt::runtime(MulLanguage::GetStr(texts)), value);
+}
+
+/// Shows the window layer's menu and resets the scene for it.
+void BackToMenu() {
+    if (TrellEngine::UI::UiPanel* win = TrellEngine::UI::PanelRoot::WinPanel.Get()) {
+        if (UiMenuPanel* menu = win->NewChildPanel<UiMenuPanel>(UiResultPanel::MenuPath, {}))
+            menu->Show();
+        else
+            TrellEngine::Log::Warning("UiResultPanel: no menu to return to");
+    }
+    SceneMgr::Instance()->GoMenu();
+}
+
+}  // namespace
+
+void UiResultPanel::SetText(const Stage::Ref<Stage::Text>& label, const std::string& text) {
+    if (Stage::Text* live = label.Get()) live->SetText(text);
+}
+
+void UiResultPanel::OnSetUp() {
+    UiPanel::OnSetUp();
+    Stage::SceneObject* self = &Owner();
+    CoinLab = StageExtend::GetTextByName(self, "Lab_Coin");
+    ContentLab = StageExtend::GetTextByName(self, "Lab_Content");
+    AdLab = StageExtend::GetTextByName(self, "Lab_Ad");
+    TitleLab = StageExtend::GetTextByName(self, "Lab_Title");
+
+    CommonDate::UserData.PlayCount += 1;
+    const Girl* girl = SceneMgr::Instance()->GirlScript.Get();
+    Coin = girl ? girl->Score : 0;
+    SetText(CoinLab, std::to_string(Coin));
+    if (CommonDate::IsWujin)
+        SetUpEndless(girl ? girl->Level : 0);
+    else
+        SetUpLevel();
+    TrellEngine::UMManager::Event("PlayCount");
+}
+
+void UiResultPanel::SetUpEndless(std::int32_t level) {
+    SetText(TitleLab, MulLanguage::GetStr({"游戏结束", "Game Over", "ゲームオーバー"}));
+    SetText(AdLab, MulLanguage::GetStr({"领取奖励", "Receive", "受賞"}));
+    std::int32_t& record = CommonDate::UserData.Record;
+    if (record < level) {
+        record = level;
+        SetText(ContentLab, Filled({"最新历史记录：{0}层", "Latest historical record: {0} layer",
+                                    "最新の履歴レコード：{0} 床"},
+                                   record));
+    } else {
+        SetText(ContentLab, Filled({"历史记录：{0}层", "History record: {0} layer", "履歴：{0} 床"}, record));
+    }
+}
+
+void UiResultPanel::SetUpLevel() {
+    SetText(AdLab, MulLanguage::GetStr({"双倍领取", "Double", "ダブルアワード"}));
+    std::int32_t& mapId = CommonDate::UserData.MapId;
+    SetText(ContentLab, Filled({"超越了{0}%的小伙伴", "More than {0}% of friends", "友達の{0}%以上"},
+                               FriendsPercent(mapId)));
+    if (CommonDate::IsWin) {
+        SetText(TitleLab, MulLanguage::GetStr({"闯关胜利", "Victory", "勝利"}));
+        mapId += 1;
+    } else {
+        SetText(TitleLab, MulLanguage::GetStr({"闯关失败", "Failed", "失敗"}));
+    }
+}
+
+void UiResultPanel::BtnClick(Stage::SceneObject* btn) {
+    UiPanel::BtnClick(btn);
+    TrellEngine::Log::Debug(btn->Name());
+    TrellEngine::SSoundManager::PlayOnce(ClipsManager::BtnClip);
+    if (btn->Name() == "Btn_Menu") {
+        Leave(!CommonDate::IsWujin, Coin);
+    } else if (btn->Name() == "Btn_Ad") {
+        TrellEngine::AdManager* ads = TrellEngine::AdManager::Instance();
+        if (!ads->IsReady(TrellEngine::ADType::RewardVideo)) return;
+        Stage::Ref<UiResultPanel> handle(this);
+        ads->ShowAd(TrellEngine::ADType::RewardVideo, [handle] {
+            UiResultPanel* live = handle.Get();
+            if (!live) return;
+            live->Leave(true, CommonDate::IsWujin ? live->Coin : 2 * live->Coin);
+        });
+    }
+}
+
+void UiResultPanel::Leave(bool pay, std::int32_t coins) {
+    if (pay) TrellEngine::EventControl::Dispatch(this, "AddCoin", coins);
+    CloseImmediate();
+    BackToMenu();
+}
+
+}  // namespace Mirel

@@ -1,0 +1,47 @@
+#pragma once
+// UiResultPanel: the end of a game, on the window layer. Its set-up counts the game and records
+// its outcome in the profile (record, or the next level after a win) before the player presses
+// anything; its buttons hand this game's coins to the menu (doubled for a video in level mode)
+// and return to it.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "framework/ui/UiPanel.h"
+
+namespace Stage {
+class Text;
+}
+
+namespace Mirel {
+
+class UiResultPanel : public TrellEngine::UI::UiPanel {
+public:
+    static constexpr const char* MenuPath = "UI/UIMenu/UiMenuPanel";
+
+    Stage::Ref<Stage::Text> CoinLab;
+    Stage::Ref<Stage::Text> ContentLab;
+    Stage::Ref<Stage::Text> AdLab;
+    Stage::Ref<Stage::Text> TitleLab;
+    /// The coins this game earned: its score.
+    std::int32_t Coin = 0;
+
+    /// The share of friends a level-mode player at `mapId` beats, in percent.
+    static std::int32_t FriendsPercent(std::int32_t mapId) { return mapId - mapId % 3 + 10; }
+
+    void BtnClick(Stage::SceneObject* btn) override;
+
+protected:
+    void OnSetUp() override;
+
+private:
+    void SetUpEndless(std::int32_t level);
+    void SetUpLevel();
+    /// Sends "AddCoin" with `coins` when `pay`, closes at once and returns to the menu.
+    void Leave(bool pay, std::int32_t coins);
+    static void SetText(const Stage::Ref<Stage::Text>& label, const std::string& text);
+};
+
+}  // namespace Mirel
