@@ -159,7 +159,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "Usage: lumbra [options]\n"
            "\n"
-           "  --headless          no window and no sound device\n"
+           "  --headless          no window and no sound device (frames are drawn only for screenshots)\n"
            "  --frames N          quit after N frames\n"
            "  --fixed-dt S        game time advances S seconds per frame (headless: no frame pacing)\n"
            "  --seed N            seed of the random source, for repeatable runs\n"

@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
                   << (parsed.options.headless ? "\n" : " (use --headless to run without a window)\n");
         return 1;
     }
+    // Nobody sees a headless run's frames: only those written as screenshots are drawn.
+    render->SetDrawOnDemand(parsed.options.headless);
     Stage::Input::Install(engine);  // polled input reads from the first frame, UI or not
     Screenshot screenshot{parsed.options.screenshotPath, parsed.options.screenshotFrame};
     if (!screenshot.path.empty() && screenshot.frame) {

@@ -67,9 +67,30 @@ void RenderSystem::ReplaceDevice(std::unique_ptr<RenderDevice> device) {
     _device = device ? std::move(device)
                      : std::make_unique<NullRenderDevice>(_engine.ScreenWidth(), _engine.ScreenHeight());
     _framesRendered = 0;
+    _drawPending = false;
 }
 
 void RenderSystem::RenderFrame() {
+    RunHooks();
+    if (_drawOnDemand) {
+        _drawPending = true;
+        return;
+    }
+    DrawCameras();
+}
+
+void RenderSystem::DrawIfPending() {
+    if (!_drawPending) return;
+    _drawPending = false;
+    DrawCameras();
+}
+
+std::vector<std::uint8_t> RenderSystem::ReadPixels() {
+    DrawIfPending();
+    return _device->ReadPixels();
+}
+
+void RenderSystem::RunHooks() {
     // Copy: a hook may add or remove hooks.
     const std::vector<Hook> hooks = _hooks;
     for (const Hook& hook : hooks) {
@@ -82,6 +103,9 @@ void RenderSystem::RenderFrame() {
             Console::Error(std::string("A pre-render hook failed: ") + e.what());
         }
     }
+}
+
+void RenderSystem::DrawCameras() {
     std::vector<Camera*> cameras;
     for (Camera* camera : _engine.FindAll<Camera>())
         if (camera->Enabled()) cameras.push_back(camera);
@@ -173,6 +197,7 @@ void RenderSystem::Collect(const SceneObject& object, std::uint32_t mask, const 
 namespace Stage {
 
 bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {
+    DrawIfPending();
     if (_framesRendered == 0) {
         error = "cannot write " + path + ": no frame has been drawn yet";
         return false;

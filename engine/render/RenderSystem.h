@@ -8,7 +8,8 @@
 //
 // Made on first use: engine.Module<RenderSystem>(). It picks its device from the engine's
 // options (headless: offscreen software, pixel-exact; otherwise a window whose events it pumps
-// in the Input phase).
+// in the Input phase). A run nobody watches can draw on demand: every frame is still laid out,
+// but drawn only when its pixels are read.
 
 #include <cstdint>
 #include <functional>
@@ -46,14 +47,19 @@ public:
     int ScreenWidth() const { return _device->Width(); }
     int ScreenHeight() const { return _device->Height(); }
 
-    /// Draws one whole frame now; the Render phase calls it once per frame.
+    /// Lays out and draws one whole frame now; the Render phase calls it once per frame.
     void RenderFrame();
 
-    /// Writes the last drawn frame as a PNG. False, with the reason in `error`, when nothing was
+    /// When on, the Render phase runs the pre-render hooks but leaves drawing to the first read
+    /// of that frame's pixels (SaveScreenshot, ReadPixels), which draws the scene as it stands.
+    void SetDrawOnDemand(bool onDemand) { _drawOnDemand = onDemand; }
+    bool DrawOnDemand() const { return _drawOnDemand; }
+
+    /// Writes the last frame as a PNG. False, with the reason in `error`, when nothing was
     /// drawn yet or the file cannot be written.
     bool SaveScreenshot(const std::string& path, std::string& error);
-    /// The last drawn frame as RGBA8, rows top first.
-    std::vector<std::uint8_t> ReadPixels() { return _device->ReadPixels(); }
+    /// The last frame as RGBA8, rows top first.
+    std::vector<std::uint8_t> ReadPixels();
     /// Meshes handed to the device in the last frame.
     std::size_t DrawnMeshCount() const { return _drawnMeshes; }
     std::int64_t FramesRendered() const { return _framesRendered; }
@@ -64,6 +70,10 @@ private:
         std::function<void()> call;
     };
 
+    void RunHooks();
+    void DrawCameras();
+    /// On demand: draws the current frame unless it was drawn already.
+    void DrawIfPending();
     void DrawCamera(const Camera& camera);
     void Collect(const SceneObject& object, std::uint32_t mask, const struct DrawContext& context);
 
@@ -78,6 +88,8 @@ private:
     std::set<std::uint64_t> _failedRenderables;           // reported once each
     std::size_t _drawnMeshes = 0;
     std::int64_t _framesRendered = 0;
+    bool _drawOnDemand = false;
+    bool _drawPending = false;
 };
 
 }  // namespace Stage

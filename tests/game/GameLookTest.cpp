@@ -24,8 +24,9 @@ public:
     explicit Shots(GameScene& game)
         : _game(game), _render(game.World().GetEngine().Module<Stage::RenderSystem>()) {
         std::filesystem::create_directories("screenshots");
+        _render.SetDrawOnDemand(true);  // only the frames pictured are drawn
     }
-    /// Saves the last frame and returns its pixels.
+    /// Saves this frame and returns its pixels.
     std::vector<std::uint8_t> Take(const std::string& name) {
         std::string error;
         EXPECT_TRUE(_render.SaveScreenshot("screenshots/" + name + ".png", error)) << error;

@@ -222,6 +222,30 @@ TEST_F(RenderSystemTest, ScreenshotsAreValidPngsOfTheScreen) {
     EXPECT_NE(error.find(bad.string()), std::string::npos) << error;
 }
 
+TEST_F(RenderSystemTest, OnDemandFramesAreLaidOutEveryFrameButDrawnOnlyWhenRead) {
+    render.SetDrawOnDemand(true);
+    int hookRuns = 0;
+    render.AddPreRenderHook([&] { ++hookRuns; });
+    Sprite* sprite = AddSprite("Red", kRed, {0, 0});
+    world.Step();
+    world.Step();
+    EXPECT_EQ(hookRuns, 2);
+    EXPECT_EQ(render.FramesRendered(), 0);
+
+    // A read draws the scene as it stands now, once per frame.
+    sprite->GetTransform().SetPosition({0.2f, 0, 0});
+    EXPECT_EQ(Pixel(70, 100), kRed);
+    EXPECT_EQ(Pixel(50, 100), kGrey);
+    EXPECT_EQ(render.FramesRendered(), 1);
+    std::string error;
+    EXPECT_TRUE(render.SaveScreenshot((world.DataDir() / "shot.png").string(), error)) << error;
+    EXPECT_EQ(render.FramesRendered(), 1);
+
+    render.SetDrawOnDemand(false);
+    world.Step();
+    EXPECT_EQ(render.FramesRendered(), 2);
+}
+
 TEST_F(RenderSystemTest, TheNullDeviceDrawsNothingAndSaysSo) {
     render.ReplaceDevice(CreateRenderDevice({RenderBackend::Null, 100, 200, ""}));
     AddSprite("Red", kRed, {0, 0});

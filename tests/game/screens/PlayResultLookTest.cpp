@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderDeviceFactory.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include "game/AutoPlayer.h"
@@ -33,25 +32,19 @@ struct Look {
 
 class Pictures {
 public:
-    /// Frames between pictures are not drawn (software drawing of every frame of whole games
-    /// would take minutes); each picture draws one frame more.
+    /// The started game draws only the frames that are read, so each picture draws the frame
+    /// it shows.
     Pictures(StartedGame& game, const Look& look)
         : _game(game), _look(look), _render(game.World().GetEngine().Module<Stage::RenderSystem>()) {
         std::filesystem::create_directories("screenshots");
-        _render.ReplaceDevice(nullptr);
     }
-    /// Saves the last frame as screenshots/<what>_<language>_<w>x<h>.png and returns its pixels.
+    /// Saves this frame as screenshots/<what>_<language>_<w>x<h>.png and returns its pixels.
     std::vector<std::uint8_t> Take(const std::string& what) {
         const std::string name = "screenshots/" + what + "_" + _look.language + "_" +
                                  std::to_string(_look.width) + "x" + std::to_string(_look.height) + ".png";
-        _render.ReplaceDevice(
-            Stage::CreateRenderDevice({Stage::RenderBackend::Offscreen, _look.width, _look.height}));
-        _game.World().Step();
         std::string error;
         EXPECT_TRUE(_render.SaveScreenshot(name, error)) << error;
-        std::vector<std::uint8_t> pixels = _render.ReadPixels();
-        _render.ReplaceDevice(nullptr);
-        return pixels;
+        return _render.ReadPixels();
     }
     /// Brightness (0..765) at a point given as fractions of the screen, from the top left.
     int Brightness(const std::vector<std::uint8_t>& pixels, float fx, float fy) const {

@@ -1,7 +1,8 @@
 #pragma once
 // A headless world started the way the player starts the game: the start scene runs the whole
 // start-up, then the game scene replaces it. Screens are then driven through injected pointer
-// events on their named elements, exactly as a player's taps reach them.
+// events on their named elements, exactly as a player's taps reach them. Frames are drawn only
+// when a test reads their pixels.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "framework/storage/LocalDataMgr.h"
@@ -29,6 +31,7 @@ public:
         CommonDate::IsWin = false;
         CommonDate::IsWujin = false;
         RegisterGameComponents();
+        _world.GetEngine().Module<Stage::RenderSystem>().SetDrawOnDemand(true);
         EXPECT_TRUE(_world.GetEngine().LoadScene("start"));
         _world.Step(3);  // start-up, then the game scene in place
     }
