@@ -45,27 +45,29 @@ std::string ParseScreenshot(const std::string& text, LaunchOptions& o) {
 
 using Setter = std::function<std::string(LaunchOptions&, const std::string&)>;
 
+enum class Value { None, Required, Optional };
+
 struct Flag {
-    bool takesValue;
+    Value value;
     Setter set;
 };
 
 const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags = {
         {"--headless",
-         {false,
+         {Value::None,
           [](LaunchOptions& o, const std::string&) {
               o.headless = true;
               return std::string();
           }}},
         {"--help",
-         {false,
+         {Value::None,
           [](LaunchOptions& o, const std::string&) {
               o.help = true;
               return std::string();
           }}},
         {"--frames",
-         {true,
+         {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
               std::int64_t n = 0;
               if (!ParseNumber(v, n) || n < 1)
@@ -74,7 +76,7 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           }}},
         {"--fixed-dt",
-         {true,
+         {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
               double s = 0;
               if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1)
@@ -83,7 +85,7 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           }}},
         {"--seed",
-         {true,
+         {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
               std::uint64_t n = 0;
               if (!ParseNumber(v, n)) return "--seed needs a whole number, not '" + v + "'";
@@ -91,30 +93,41 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           }}},
         {"--lang",
-         {true,
+         {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--lang needs a language tag such as zh-Hans, ja or en");
               o.languageTag = v;
               return std::string();
           }}},
         {"--data-dir",
-         {true,
+         {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--data-dir needs a folder");
               o.dataDir = v;
               return std::string();
           }}},
         {"--script",
-         {true,
+         {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--script needs a script file");
               o.scriptPath = v;
               return std::string();
           }}},
         {"--screenshot",
-         {true, [](LaunchOptions& o, const std::string& v) { return ParseScreenshot(v, o); }}},
+         {Value::Required, [](LaunchOptions& o, const std::string& v) { return ParseScreenshot(v, o); }}},
+        {"--autoplay",
+         {Value::Optional,
+          [](LaunchOptions& o, const std::string& v) {
+              o.autoplay = true;
+              if (v.empty()) return std::string();
+              int n = 0;
+              if (!ParseNumber(v, n) || n < 1)
+                  return "--autoplay=N needs a whole number of games above 0, not '" + v + "'";
+              o.autoplayGames = n;
+              return std::string();
+          }}},
         {"--screen",
-         {true,
+         {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (!ParseScreen(v, o.screenWidth, o.screenHeight))
                   return "--screen needs WIDTHxHEIGHT in pixels (64 to 8192 each), not '" + v + "'";
@@ -140,19 +153,24 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             result.error = "unknown option '" + args[i] + "'";
             return result;
         }
-        if (it->second.takesValue && !value) {
+        if (it->second.value == Value::Required && !value) {
             if (i + 1 >= args.size()) {
                 result.error = name + " needs a value";
                 return result;
             }
             value = args[++i];
-        } else if (!it->second.takesValue && value) {
+        } else if (it->second.value == Value::None && value) {
             result.error = name + " takes no value";
+            return result;
+        } else if (it->second.value == Value::Optional && value && value->empty()) {
+            result.error = name + "= needs a value after '='";
             return result;
         }
         result.error = it->second.set(result.options, value.value_or(""));
         if (!result.error.empty()) return result;
     }
+    if (result.options.autoplay && !result.options.scriptPath.empty())
+        result.error = "--autoplay and --script both drive the game; give one of them";
     return result;
 }
 
@@ -171,6 +189,8 @@ std::string UsageText() {
            "                      frame before quitting (headless or windowed)\n"
            "  --script FILE       timed input, one command a line at a game time in seconds:\n"
            "                      '1.5 tap NAME', '4 tap' (the play area), '9 screenshot FILE', '12 quit'\n"
+           "  --autoplay[=N]      a bot plays N games (or on until the run ends), level and endless in\n"
+           "                      turn, then quits with a one-line summary\n"
            "  --help              this text\n";
 }
 

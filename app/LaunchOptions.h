@@ -25,6 +25,9 @@ struct LaunchOptions {
     std::optional<std::int64_t> screenshotFrame;
     /// --script FILE: timed input; empty for none.
     std::string scriptPath;
+    /// --autoplay[=N]: the bot plays, N games or on until the run ends.
+    bool autoplay = false;
+    std::optional<int> autoplayGames;
 };
 
 struct ParseResult {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/InputEvent.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/ElementProbe.h"
 #include "engine/ui/UiRect.h"
@@ -17,18 +16,11 @@ std::string Where(const ScriptCommand& command) {
     return "script: line " + std::to_string(command.line) + ": ";
 }
 
-Stage::InputEvent PointerEvent(Stage::InputEventKind kind, Stage::Vec2 at) {
-    Stage::InputEvent event;
-    event.kind = kind;
-    event.position = at;
-    return event;
-}
-
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(Stage::Engine& engine, Stage::RenderSystem& render,
                            std::vector<ScriptCommand> commands)
-    : _engine(engine), _render(render), _commands(std::move(commands)) {
+    : _engine(engine), _render(render), _commands(std::move(commands)), _tap(engine) {
     _inputSystem = _engine.AddSystem(Stage::FramePhase::Input, [this] { InputStep(); });
     _renderSystem = _engine.AddSystem(Stage::FramePhase::Render, [this] { RenderStep(); });
 }
@@ -39,11 +31,7 @@ ScriptPlayer::~ScriptPlayer() {
 }
 
 void ScriptPlayer::InputStep() {
-    if (_releasePending) {
-        _engine.Input().Push(PointerEvent(Stage::InputEventKind::PointerUp, _releaseAt));
-        _releasePending = false;
-        return;  // the click lands this frame; the next command sees what it did
-    }
+    if (_tap.Release()) return;  // the click lands this frame; the next command sees what it did
     while (_next < _commands.size() && _commands[_next].time <= _engine.GameTime() + kTimeSlack) {
         const ScriptCommand& command = _commands[_next++];
         switch (command.action) {
@@ -76,9 +64,7 @@ bool ScriptPlayer::Press(const ScriptCommand& command) {
                                 look.topmostHit->Name() + "'; tap skipped");
         return false;
     }
-    _engine.Input().Push(PointerEvent(Stage::InputEventKind::PointerDown, at));
-    _releaseAt = at;
-    _releasePending = true;
+    _tap.Press(at);
     return true;
 }
 

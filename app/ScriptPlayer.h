@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "app/PointerTap.h"
 #include "app/Script.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Math.h"
 
 namespace Stage {
 class RenderSystem;
@@ -34,7 +34,7 @@ public:
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
     /// Every command has run.
-    bool Finished() const { return _next >= _commands.size() && !_releasePending && _shots.empty(); }
+    bool Finished() const { return _next >= _commands.size() && !_tap.Pressing() && _shots.empty(); }
 
 private:
     void InputStep();
@@ -46,8 +46,7 @@ private:
     Stage::RenderSystem& _render;
     std::vector<ScriptCommand> _commands;
     std::size_t _next = 0;
-    bool _releasePending = false;
-    Stage::Vec2 _releaseAt;
+    PointerTap _tap;
     std::vector<const ScriptCommand*> _shots;
     Stage::Engine::SystemId _inputSystem = 0;
     Stage::Engine::SystemId _renderSystem = 0;

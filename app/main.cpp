@@ -1,18 +1,22 @@
 // lumbra: the game. Parses the command line, starts the engine on the start scene and runs the
-// frame loop until a normal quit, in a window or headless, saving a screenshot when asked and
-// playing a timed input script when given one.
+// frame loop until a normal quit, in a window or headless, saving a screenshot when asked,
+// playing a timed input script or letting the bot play when asked.
 
 #include <atomic>
 #include <csignal>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
+#include "app/DesktopKeys.h"
 #include "app/LaunchOptions.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
@@ -102,16 +106,23 @@ int main(int argc, char** argv) {
 
     std::optional<Lumbra::ScriptPlayer> player;
     if (script) player.emplace(engine, *render, std::move(script->commands));
+    std::optional<Lumbra::Autoplay> bot;
+    if (parsed.options.autoplay)
+        bot.emplace(engine, parsed.options.autoplayGames, parsed.options.seed.value_or(std::random_device{}()));
+    const Lumbra::DesktopKeys keys(engine);
 
     if (!engine.LoadScene("start")) return 1;
     engine.Run(parsed.options.frames);
-    if (screenshot.path.empty()) return 0;
+    // A run ended before the bot was done still says what it played.
+    if (bot && !bot->Finished()) Stage::Console::Normal(bot->Interim().Line());
+    const int botStatus = bot && bot->Result().gaveUp ? 1 : 0;
+    if (screenshot.path.empty()) return botStatus;
     if (!screenshot.frame && !screenshot.done) screenshot.Take(*render);
     if (!screenshot.done) {
         std::cerr << "lumbra: no screenshot: the run ended at frame " << engine.FrameCount()
                   << ", before frame " << *screenshot.frame << "\n";
         return 1;
     }
-    return screenshot.failed ? 1 : 0;
+    return screenshot.failed ? 1 : botStatus;
 }
 

@@ -91,14 +91,15 @@ float AutoPlayer::FallTimeTo(float height) {
     return Girl::RiseTime + Girl::FallTime;
 }
 
-bool AutoPlayer::Decide(const Reading& reading, float dt) {
+bool AutoPlayer::Decide(const Reading& reading, float dt, float lead) {
     const bool sameBlock = reading.blockId == _lastBlock;
     const float speed = sameBlock && dt > 0 ? (reading.blockX - _lastX) / dt : 0.0f;
     _lastBlock = reading.blockId;
     _lastX = reading.blockX;
     if (reading.inAir || std::fabs(speed) < 1e-3f) return false;
     const float v = std::fabs(speed);
-    const float dist = (reading.girlX - reading.blockX) * (speed > 0 ? 1.0f : -1.0f);
+    // Where the block will be when she takes off.
+    const float dist = (reading.girlX - reading.blockX) * (speed > 0 ? 1.0f : -1.0f) - v * lead;
     if (dist <= 0) return false;  // it has passed her
     // Land on the centre, unless that tap would leave her low when a side reaches her: then jump
     // as late as is safe.

@@ -30,8 +30,9 @@ public:
     /// What the bot sees now; nothing while no game is running or no block slides.
     static std::optional<Reading> Read(SceneMgr& director);
 
-    /// Whether to tap now, `dt` seconds after the previous call (which gave the block's speed).
-    bool Decide(const Reading& reading, float dt);
+    /// Whether to tap now, `dt` seconds after the previous call (which gave the block's speed),
+    /// when the jump starts `lead` seconds after the tap (a click jumps at its release).
+    bool Decide(const Reading& reading, float dt, float lead = 0);
 
     /// Seconds from a jump's start until her feet rise to `height`, and until they come down to
     /// it again.

@@ -31,11 +31,27 @@ TEST(LaunchOptions, RejectsBadInputWithAMessageNamingIt) {
         {{"--screen", "10x10"}, "--screen needs WIDTHxHEIGHT"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--seed", "-3"}, "--seed needs a whole number"},
+        {{"--autoplay=0"}, "--autoplay=N needs a whole number of games above 0"},
+        {{"--autoplay=six"}, "--autoplay=N needs a whole number"},
+        {{"--autoplay="}, "--autoplay= needs a value"},
+        {{"--autoplay", "--script", "s.txt"}, "--autoplay and --script both drive the game"},
     };
     for (const auto& [args, message] : cases) {
         const auto r = ParseLaunchOptions(args);
         EXPECT_NE(r.error.find(message), std::string::npos) << args[0] << ": " << r.error;
     }
+}
+
+TEST(LaunchOptions, AutoplayTakesAnOptionalNumberOfGamesOnlyAfterAnEqualsSign) {
+    const auto bare = ParseLaunchOptions({"--autoplay", "--headless"});
+    ASSERT_EQ(bare.error, "");
+    EXPECT_TRUE(bare.options.autoplay);
+    EXPECT_FALSE(bare.options.autoplayGames);
+    EXPECT_TRUE(bare.options.headless);  // the next word is not taken as its value
+    const auto six = ParseLaunchOptions({"--autoplay=6"});
+    ASSERT_EQ(six.error, "");
+    EXPECT_EQ(six.options.autoplayGames, 6);
+    EXPECT_FALSE(ParseLaunchOptions({}).options.autoplay);
 }
 
 TEST(LaunchOptions, ScreenshotTakesAFileAndAnOptionalFrame) {

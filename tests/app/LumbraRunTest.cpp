@@ -22,28 +22,13 @@ constexpr const char* kNewProfile =
 using Lumbra::Testing::RunLumbra;
 using Lumbra::Testing::RunResult;
 
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class LumbraRun : public ::testing::Test {
+class LumbraRun : public Lumbra::Testing::ScratchFolder {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("lumbra-run-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
     RunResult RunFrames(int frames = 120) {
         return RunLumbra("--headless --frames " + std::to_string(frames) +
                          " --fixed-dt 0.0166667 --data-dir " + dir.string());
     }
     fs::path Profile() const { return dir / "LocalDataMgr.json"; }
-    fs::path dir;
 };
 
 TEST_F(LumbraRun, ANewPlayerGetsTheDefaultProfileAndTheStartUpLog) {
@@ -106,7 +91,7 @@ TEST_F(LumbraRun, AnUnreadableProfileIsKeptAsideAndReplaced) {
 
 /// Width and height from a PNG's header; zeros when it is no PNG.
 std::pair<int, int> PngSize(const fs::path& p) {
-    const std::string bytes = ReadFile(p);
+    const std::string bytes = Lumbra::Testing::ScratchFolder::ReadFile(p);
     if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
     const auto be32 = [&](std::size_t at) {
         int v = 0;

@@ -1,10 +1,16 @@
 #pragma once
-// Runs the real lumbra executable (built beside the tests) and collects what it prints.
+// Runs the real lumbra executable (built beside the tests) and collects what it prints, in a
+// scratch folder of the test's own.
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace Lumbra::Testing {
@@ -26,5 +32,30 @@ inline RunResult RunLumbra(const std::string& args) {
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
+
+/// A fixture with an empty folder named after the test, removed afterwards.
+class ScratchFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("lumbra-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+public:
+    static std::string ReadFile(const std::filesystem::path& p) {
+        std::ifstream in(p);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+protected:
+    void WriteFile(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
+
+    std::filesystem::path dir;
+};
 
 }  // namespace Lumbra::Testing

@@ -103,15 +103,12 @@ TEST(ScriptParse, TheCommandLineTakesAScriptFile) {
 using Lumbra::Testing::RunLumbra;
 using Lumbra::Testing::RunResult;
 
-class ScriptRun : public ::testing::Test {
+class ScriptRun : public Lumbra::Testing::ScratchFolder {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("lumbra-script-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        ScratchFolder::SetUp();
         fs::create_directories(dir / "data");
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     /// Runs a script headless at 60 frames a second, capped at `frames` frames.
     RunResult Play(const std::string& script, int frames = 600) {
@@ -120,7 +117,6 @@ protected:
                          std::to_string(frames) + " --data-dir " + (dir / "data").string() + " --script " +
                          (dir / "script.txt").string());
     }
-    fs::path dir;
 };
 
 bool IsPng(const fs::path& p) {
