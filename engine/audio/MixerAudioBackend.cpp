@@ -3,6 +3,7 @@
 // back on the main thread.
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -206,8 +207,13 @@ const char* SdlDriverFor(AudioDriver driver) {
     }
 }
 
+// ALSA writes every step of a failed device search to stderr (a machine without a sound card
+// prints a dozen such lines); SDL's own error says why the device did not open, and we log that.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 // Brings SDL's audio up on the wanted driver; false (with `error`) when it cannot.
 bool InitAudioDriver(const char* wanted, std::string& error) {
+    snd_lib_error_set_handler(QuietAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
