@@ -12,6 +12,7 @@ void UiCamera::OnSetUp() {
     if (UiRoot* root = UiRoot::uiRoot.Get(); root && root->Owner().GetInDescendants<Stage::Camera>(true))
         return;
     Camera = Owner().AddComponent<Stage::Camera>();
+    Camera->SetOrthographicSize(ViewHalfHeight);
     Set();
 }
 

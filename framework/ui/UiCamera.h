@@ -13,6 +13,11 @@ namespace TrellEngine::UI {
 
 class UiCamera : public Stage::Component {
 public:
+    /// Half the view height of the UI camera in world units: what a 60° camera sees at the usual
+    /// canvas distance of 100 units. World-space motion on the canvas (coins bursting to the sides)
+    /// is measured in these units.
+    static constexpr float ViewHalfHeight = 57.735027f;
+
     /// The camera this component added; empty when the root already had one.
     Stage::Ref<Stage::Camera> Camera;
 

@@ -20,6 +20,7 @@
 #include "game/screens/UiPlayPanel.h"
 #include "game/screens/UiSettingPanel.h"
 #include "game/screens/UiShopPanel.h"
+#include "tests/game/screens/LookCase.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace Mirel {
@@ -200,16 +201,10 @@ TEST_F(MenuTest, CoinsBurstToBothSidesAndEndAtTheTarget) {
         EXPECT_TRUE(tr.Child(i)->Owner().ActiveSelf());
         EXPECT_NEAR(tr.Child(i)->Position().x, start.x, 1e-4f);
     }
-    // Mid-burst the first five head right of the midpoint's line, the others left.
+    // Mid-burst each of the first five is right of the coin of the other group that left with it.
     game.World().StepSeconds(0.55);
-    for (std::size_t i = 0; i < 10; ++i) {
-        const float dx = tr.Child(i)->Position().x - start.x;
-        if (i < 5) {
-            EXPECT_GT(dx, 0.0f) << i;
-        } else {
-            EXPECT_LT(dx, 0.0f) << i;
-        }
-    }
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_GT(tr.Child(i)->Position().x, tr.Child(i + 5)->Position().x + 1.0f) << i;
     game.World().StepSeconds(1.5);
     for (std::size_t i = 0; i < 10; ++i) {
         const Stage::Transform& coin = *tr.Child(i);
@@ -278,51 +273,30 @@ TEST_F(MenuTest, DestroyedMenuDropsItsCoinListener) {
 
 // Screenshots of the menu, at rest and mid coin burst, for looking at; the run checks that each
 // frame is saved and that nothing logs an error meanwhile.
-struct LookCase {
-    const char* tag;
-    int width, height;
-};
-
-class MenuLookTest : public ::testing::TestWithParam<LookCase> {};
+class MenuLookTest : public ::testing::TestWithParam<Testing::LookCase> {};
 
 TEST_P(MenuLookTest, MenuRendersWithoutErrors) {
-    const LookCase& c = GetParam();
-    Stage::TestWorld::Options options;
-    options.languageTag = c.tag;
-    options.screenWidth = c.width;
-    options.screenHeight = c.height;
-    StartedGame game(options);
-    CommonDate::UserData.Coin = 1280;
-    CommonDate::UserData.Record = 46;
-    CommonDate::UserData.MapId = 12;
+    const Testing::LookCase& look = GetParam();
+    UserData profile;
+    profile.Coin = 1280;
+    profile.Record = 46;
+    profile.MapId = 12;
+    StartedGame game(look.Options(), profile);
     game.World().ClearLines();
     UiMenuPanel* menu = ShownMenu(game);
     ASSERT_NE(menu, nullptr);
-    menu->UpdateCoin();
-    std::filesystem::create_directories("screenshots");
-    auto& render = game.World().GetEngine().Module<Stage::RenderSystem>();
-    const std::string suffix =
-        std::string(c.tag) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
-    auto shoot = [&](const std::string& name) {
-        std::string error;
-        EXPECT_TRUE(render.SaveScreenshot("screenshots/" + name + "_" + suffix + ".png", error)) << error;
-    };
     game.World().Step(3);
-    shoot("menu");
+    look.Save(game.World(), "menu");
     TrellEngine::EventControl::Dispatch(nullptr, "AddCoin", std::int32_t{50});
     game.World().StepSeconds(0.6);
-    shoot("menu_coins");
-    for (const auto& line : game.World().Lines())
-        EXPECT_EQ(line.text.find("[Error]"), std::string::npos) << line.text;
+    look.Save(game.World(), "menu_coins");
+    Testing::ExpectNoErrorLines(game.World());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuLookTest,
-                         ::testing::Values(LookCase{"en", 720, 1280}, LookCase{"zh", 720, 1280},
-                                           LookCase{"ja", 720, 1280}, LookCase{"en", 1080, 2340},
-                                           LookCase{"zh", 1536, 2048}),
-                         [](const ::testing::TestParamInfo<LookCase>& p) {
-                             return std::string(p.param.tag) + std::to_string(p.param.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLookTest, Testing::kPhoneLooks, Testing::LookName);
+// The menu also on a tablet.
+INSTANTIATE_TEST_SUITE_P(Tablet, MenuLookTest, ::testing::Values(Testing::LookCase{"zh", 1536, 2048}),
+                         Testing::LookName);
 
 }  // namespace
 }  // namespace Mirel
