@@ -20,8 +20,9 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-inline RunResult RunLumbra(const std::string& args) {
-    const std::string command = std::string(LUMBRA_EXE) + " " + args + " 2>&1";
+/// Runs `prefix LUMBRA args`; the prefix may set the environment or wrap the run.
+inline RunResult RunLumbra(const std::string& args, const std::string& prefix = "") {
+    const std::string command = prefix + " " + std::string(LUMBRA_EXE) + " " + args + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

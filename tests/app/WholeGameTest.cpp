@@ -1,10 +1,11 @@
 // The whole game end to end, through the real executable and its input path: a scripted game
-// lost at once, and six games played by the bot from a new profile followed by a purchase in the
-// shop.
+// lost at once, headless and in a real window on a virtual X display, and six games played by the
+// bot from a new profile followed by a purchase in the shop.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
@@ -43,8 +44,11 @@ protected:
     }
 };
 
+// Level mode, no tap: the girl is hit, the revive is declined, the result left by its menu button.
+const std::string kLostGame = "1.0 tap Btn_Guanka\n6.5 tap Btn_Close\n9.5 tap Btn_Menu\n";
+
 TEST_F(WholeGame, ALevelGameLostAtOnceIsCountedAndReported) {
-    const RunResult r = Play("1.0 tap Btn_Guanka\n6.5 tap Btn_Close\n9.5 tap Btn_Menu\n11 quit\n");
+    const RunResult r = Play(kLostGame + "11 quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ExpectNoErrorsOrWarnings(r);
     const nlohmann::json profile = Profile();
@@ -57,6 +61,24 @@ TEST_F(WholeGame, ALevelGameLostAtOnceIsCountedAndReported) {
     for (std::sregex_iterator it(r.output.begin(), r.output.end(), event), end; it != end; ++it)
         events.push_back((*it)[1]);
     EXPECT_EQ(events, (std::vector<std::string>{"PlayCount", "Guanka", "PlayCount"})) << r.output;
+}
+
+TEST_F(WholeGame, TheScriptedGamePlaysInARealWindow) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    WriteFile("script.txt", kLostGame + "10 screenshot " + (dir / "window.png").string() + "\n11 quit\n");
+    // The tests' dummy video driver is lifted. SDL's software renderer keeps a sanitized build
+    // fast, and X's client libraries keep allocations for the whole process, so leaks are left to
+    // the headless runs.
+    const RunResult r = RunLumbra(
+        "--data-dir " + dir.string() + " --script " + (dir / "script.txt").string(),
+        "xvfb-run -a -s '-screen 0 1280x1440x24' env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER=software "
+        "ASAN_OPTIONS=abort_on_error=1:detect_leaks=0");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ExpectNoErrorsOrWarnings(r);
+    EXPECT_EQ(Profile()["PlayCount"], 1);
+    const std::string png = ReadFile(dir / "window.png");
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.compare(1, 3, "PNG"), 0);
 }
 
 TEST_F(WholeGame, SixBotGamesPayWhatTheResultsSaidAndTheShopSellsASkin) {
