@@ -1,6 +1,6 @@
-// Headless pictures of the play, revive and result screens over real games, in English and
-// Chinese at 720 x 1280 and in English at 1080 x 2340. They go to "screenshots/" in the working
-// folder for people to look at; the checks make sure each picture shows its screen.
+// Headless pictures of the play, revive and result screens over real games of both modes, in the
+// three languages at 720 x 1280 and in English at 1080 x 2340, for people to look at; the checks
+// make sure each picture shows its screen.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,9 +13,9 @@
 #include "game/AutoPlayer.h"
 #include "game/CommonDate.h"
 #include "game/SceneMgr.h"
-#include "game/screens/UiMenuPanel.h"
 #include "game/screens/UiPlayPanel.h"
 #include "game/screens/UiResultPanel.h"
+#include "tests/game/screens/LookCase.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace Mirel {
@@ -23,27 +23,17 @@ namespace {
 
 using Testing::StartedGame;
 
-struct Look {
-    const char* language;
-    int width, height;
-    /// Whether an endless game follows the level game.
-    bool endless = true;
-};
+using Testing::LookCase;
 
 class Pictures {
 public:
     /// The started game draws only the frames that are read, so each picture draws the frame
     /// it shows.
-    Pictures(StartedGame& game, const Look& look)
-        : _game(game), _look(look), _render(game.World().GetEngine().Module<Stage::RenderSystem>()) {
-        std::filesystem::create_directories("screenshots");
-    }
-    /// Saves this frame as screenshots/<what>_<language>_<w>x<h>.png and returns its pixels.
+    Pictures(StartedGame& game, const LookCase& look)
+        : _game(game), _look(look), _render(game.World().GetEngine().Module<Stage::RenderSystem>()) {}
+    /// Saves this frame as the picture `what` and returns its pixels.
     std::vector<std::uint8_t> Take(const std::string& what) {
-        const std::string name = "screenshots/" + what + "_" + _look.language + "_" +
-                                 std::to_string(_look.width) + "x" + std::to_string(_look.height) + ".png";
-        std::string error;
-        EXPECT_TRUE(_render.SaveScreenshot(name, error)) << error;
+        _look.Save(_game.World(), what);
         return _render.ReadPixels();
     }
     /// Brightness (0..765) at a point given as fractions of the screen, from the top left.
@@ -56,7 +46,7 @@ public:
 
 private:
     StartedGame& _game;
-    Look _look;
+    LookCase _look;
     Stage::RenderSystem& _render;
 };
 
@@ -71,25 +61,21 @@ void PlayTo(StartedGame& game, int floors) {
     }
 }
 
+/// Starts a game from the menu's mode button, as the player does.
 void StartGame(StartedGame& game, bool wujin) {
-    CommonDate::IsWujin = wujin;
-    game.WinLayer().NewChildPanel<UiPlayPanel>("UI/UIPlay/UiPlayPanel", {})->Show();
-    SceneMgr::Instance()->GameStart();
+    ASSERT_TRUE(game.Tap(wujin ? "Btn_Wujin" : "Btn_Guanka"));
     game.World().Step();
 }
 
-class PlayResultLook : public ::testing::TestWithParam<Look> {};
+class PlayResultLook : public ::testing::TestWithParam<LookCase> {};
 
 TEST_P(PlayResultLook, PlayReviveAndResult) {
-    const Look look = GetParam();
-    Stage::TestWorld::Options options;
-    options.languageTag = look.language;
-    options.screenWidth = look.width;
-    options.screenHeight = look.height;
-    StartedGame game(options);
+    const LookCase look = GetParam();
+    UserData profile;
+    profile.MapId = 3;
+    profile.Record = 9;
+    StartedGame game(look.Options(), profile);
     Pictures pictures(game, look);
-    CommonDate::UserData.MapId = 3;
-    CommonDate::UserData.Record = 9;
 
     StartGame(game, false);
     PlayTo(game, 3);
@@ -113,14 +99,10 @@ TEST_P(PlayResultLook, PlayReviveAndResult) {
     const auto result = pictures.Take("result");
     EXPECT_GT(pictures.Brightness(result, 0.5f, 0.5f), 600);  // the cream card in the middle
 
-    if (!look.endless) return;
     // Back to the menu, then an endless game lost at once: the record hint and the endless result.
     ASSERT_TRUE(game.Tap("Btn_Menu"));
     game.World().Step();
-    UiMenuPanel* menu = game.WinLayer().GetChildPanel<UiMenuPanel>();
-    ASSERT_NE(menu, nullptr);
-    CommonDate::IsWujin = true;
-    menu->GameStart();
+    StartGame(game, true);
     for (int i = 0; i < 600 && !game.Find("Btn_Ad"); ++i) game.World().Step();
     game.World().StepSeconds(2.1);
     ASSERT_NE(game.Find("Lab_Content"), nullptr);
@@ -131,13 +113,7 @@ TEST_P(PlayResultLook, PlayReviveAndResult) {
     pictures.Take("result_endless");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PlayResultLook,
-                         ::testing::Values(Look{"en", 720, 1280}, Look{"zh", 720, 1280},
-                                           Look{"ja", 720, 1280}, Look{"en", 1080, 2340, false}),
-                         [](const ::testing::TestParamInfo<Look>& param) {
-                             return std::string(param.param.language) + "_" +
-                                    std::to_string(param.param.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, PlayResultLook, Testing::kPhoneLooks, Testing::LookName);
 
 }  // namespace
 }  // namespace Mirel

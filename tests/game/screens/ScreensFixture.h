@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -24,12 +25,14 @@ namespace Mirel::Testing {
 
 class StartedGame {
 public:
-    explicit StartedGame(Stage::TestWorld::Options options = {}) : _world(options) {
+    /// Starts with `profile` stored, as a returning player does.
+    explicit StartedGame(Stage::TestWorld::Options options = {}, const UserData& profile = {}) : _world(options) {
         TrellEngine::LocalDataMgr::JsonData.clear();
         CommonDate::UserData = UserData{};
         CommonDate::GameOver = false;
         CommonDate::IsWin = false;
         CommonDate::IsWujin = false;
+        if (profile != UserData{}) std::ofstream(_world.DataDir() / "LocalDataMgr.json") << profile.ToJson();
         RegisterGameComponents();
         _world.GetEngine().Module<Stage::RenderSystem>().SetDrawOnDemand(true);
         EXPECT_TRUE(_world.GetEngine().LoadScene("start"));

@@ -3,45 +3,31 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/render/RenderSystem.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/UiChoosePanel.h"
 #include "game/screens/UiShopPanel.h"
 #include "game/screens/UiUnLockPanel.h"
+#include "tests/game/screens/LookCase.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace Mirel {
 namespace {
 
-struct LookCase {
-    const char* tag;
-    int width, height;
-};
-
-class SkinScreensLookTest : public ::testing::TestWithParam<LookCase> {};
+class SkinScreensLookTest : public ::testing::TestWithParam<Testing::LookCase> {};
 
 TEST_P(SkinScreensLookTest, ScreensRenderWithoutErrors) {
-    const LookCase& c = GetParam();
-    Stage::TestWorld::Options options;
-    options.languageTag = c.tag;
-    options.screenWidth = c.width;
-    options.screenHeight = c.height;
-    Testing::StartedGame game(options);
+    const Testing::LookCase& look = GetParam();
+    UserData profile;
+    profile.Coin = 1234;
+    profile.NnLockSkins = {0, 3, 7};
+    profile.CurSkinId = 3;
+    Testing::StartedGame game(look.Options(), profile);
     RegisterScreenComponents();
-    CommonDate::UserData.Coin = 1234;
-    CommonDate::UserData.NnLockSkins = {0, 3, 7};
-    CommonDate::UserData.CurSkinId = 3;
-    std::filesystem::create_directories("screenshots");
-    auto& render = game.World().GetEngine().Module<Stage::RenderSystem>();
-    const std::string suffix =
-        std::string(c.tag) + "_" + std::to_string(c.width) + "x" + std::to_string(c.height);
     auto shoot = [&](const std::string& name) {
         game.World().Step(3);
-        std::string error;
-        EXPECT_TRUE(render.SaveScreenshot("screenshots/" + name + "_" + suffix + ".png", error)) << error;
+        look.Save(game.World(), name);
     };
     game.World().ClearLines();
 
@@ -78,16 +64,10 @@ TEST_P(SkinScreensLookTest, ScreensRenderWithoutErrors) {
     choose->Show();
     shoot("choose_tofu");
 
-    for (const auto& line : game.World().Lines())
-        EXPECT_EQ(line.text.find("[Error]"), std::string::npos) << line.text;
+    Testing::ExpectNoErrorLines(game.World());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SkinScreensLookTest,
-                         ::testing::Values(LookCase{"en", 720, 1280}, LookCase{"zh", 720, 1280},
-                                           LookCase{"ja", 720, 1280}, LookCase{"en", 1080, 2340}),
-                         [](const ::testing::TestParamInfo<LookCase>& p) {
-                             return std::string(p.param.tag) + std::to_string(p.param.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, SkinScreensLookTest, Testing::kPhoneLooks, Testing::LookName);
 
 }  // namespace
 }  // namespace Mirel

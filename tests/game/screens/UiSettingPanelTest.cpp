@@ -18,6 +18,7 @@
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/UiMenuPanel.h"
 #include "game/screens/UiSettingPanel.h"
+#include "tests/game/screens/LookCase.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace Mirel {
@@ -209,21 +210,11 @@ TEST(SettingRestartTest, SwitchesSurviveARestart) {
 
 // Headless screenshots for looking at the screen in each language and on a tall phone; nothing
 // may log an error while it is drawn.
-struct LookCase {
-    const char* tag;
-    int width, height;
-};
-
-class SettingLookTest : public ::testing::TestWithParam<LookCase> {};
+class SettingLookTest : public ::testing::TestWithParam<Testing::LookCase> {};
 
 TEST_P(SettingLookTest, RendersWithoutErrors) {
-    const LookCase& c = GetParam();
-    Stage::TestWorld::Options options;
-    options.languageTag = c.tag;
-    options.screenWidth = c.width;
-    options.screenHeight = c.height;
-    StartedGame game(options);
-    auto& render = game.World().GetEngine().Module<Stage::RenderSystem>();
+    const Testing::LookCase& look = GetParam();
+    StartedGame game(look.Options());
     game.World().ClearLines();
     RegisterScreenComponents();
     if (auto* menu = game.WinLayer().NewChildPanel<UiMenuPanel>("UI/UIMenu/UiMenuPanel", {})) menu->Show();
@@ -231,22 +222,12 @@ TEST_P(SettingLookTest, RendersWithoutErrors) {
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(game.Tap("Btn_Shake"));  // one switch on, one off
     game.World().Step(2);
-    std::filesystem::create_directories("screenshots");
-    std::string error;
-    const std::string name = "screenshots/settings_" + std::string(c.tag) + "_" + std::to_string(c.width) +
-                             "x" + std::to_string(c.height) + ".png";
-    EXPECT_TRUE(render.SaveScreenshot(name, error)) << error;
-    for (const auto& line : game.World().Lines())
-        EXPECT_EQ(line.text.find("[Error]"), std::string::npos) << line.text;
+    look.Save(game.World(), "settings");
+    Testing::ExpectNoErrorLines(game.World());
     SDKManager::IsVibrate = true;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SettingLookTest,
-                         ::testing::Values(LookCase{"en", 720, 1280}, LookCase{"zh", 720, 1280},
-                                           LookCase{"ja", 720, 1280}, LookCase{"en", 1080, 2340}),
-                         [](const ::testing::TestParamInfo<LookCase>& p) {
-                             return std::string(p.param.tag) + "_" + std::to_string(p.param.width);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, SettingLookTest, Testing::kPhoneLooks, Testing::LookName);
 
 }  // namespace
 }  // namespace Mirel
