@@ -131,17 +131,16 @@ void TestWorld::Wheel(Vec2 design, Vec2 amount) {
 }
 
 void TestWorld::KeyDown(Key key, const std::string& name) {
-    InputEvent e;
-    e.kind = InputEventKind::KeyDown;
-    e.key = key;
-    e.text = name;
-    Push(e);
-    Step();
+    KeyEvent(InputEventKind::KeyDown, key, name);
 }
 
 void TestWorld::KeyUp(Key key, const std::string& name) {
+    KeyEvent(InputEventKind::KeyUp, key, name);
+}
+
+void TestWorld::KeyEvent(InputEventKind kind, Key key, const std::string& name) {
     InputEvent e;
-    e.kind = InputEventKind::KeyUp;
+    e.kind = kind;
     e.key = key;
     e.text = name;
     Push(e);

@@ -77,6 +77,8 @@ public:
     const std::filesystem::path& DataDir() const { return _dataDir; }
 
 private:
+    void KeyEvent(InputEventKind kind, Key key, const std::string& name);
+
     std::vector<LogLine> _lines;
     std::filesystem::path _dataDir;
     bool _ownsDataDir = false;

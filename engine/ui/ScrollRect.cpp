@@ -213,35 +213,29 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-    UiRect* content = _content.Get();
-    if (content == nullptr) return;
-    const Bounds view = ViewBounds();
-    const Bounds c = ContentBounds();
-    const float free = (c.max.x - c.min.x) - (view.max.x - view.min.x);
-    const float wantedMin = view.min.x - value * free;
-    Vec2 p = content->AnchoredPosition();
-    p.x += wantedMin - c.min.x;
-    const bool was = _horizontal;
-    _horizontal = true;
-    MoveContentTo(p);
-    _horizontal = was;
-    _velocity.x = 0;
+    SetNormalizedAxis(0, value);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalizedAxis(1, value);
+}
+
+void ScrollRect::SetNormalizedAxis(int axis, float value) {
     UiRect* content = _content.Get();
     if (content == nullptr) return;
     const Bounds view = ViewBounds();
     const Bounds c = ContentBounds();
-    const float free = (c.max.y - c.min.y) - (view.max.y - view.min.y);
-    const float wantedMin = view.min.y - value * free;
+    const float free = (Axis(c.max, axis) - Axis(c.min, axis)) - (Axis(view.max, axis) - Axis(view.min, axis));
+    const float wantedMin = Axis(view.min, axis) - value * free;
     Vec2 p = content->AnchoredPosition();
-    p.y += wantedMin - c.min.y;
-    const bool was = _vertical;
-    _vertical = true;
+    Axis(p, axis) += wantedMin - Axis(c.min, axis);
+    // Set even along an axis the user may not drag.
+    bool& movable = axis == 0 ? _horizontal : _vertical;
+    const bool was = movable;
+    movable = true;
     MoveContentTo(p);
-    _vertical = was;
-    _velocity.y = 0;
+    movable = was;
+    Axis(_velocity, axis) = 0;
 }
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {

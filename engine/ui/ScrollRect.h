@@ -81,6 +81,8 @@ protected:
     void OnAfterFrame() override;
 
 private:
+    /// Places the content so that its normalized position along `axis` (0 x, 1 y) is `value`.
+    void SetNormalizedAxis(int axis, float value);
     struct Bounds {
         Vec2 min, max;
     };
