@@ -67,15 +67,7 @@ TEST(Canvas, SizesItselfToTheScreenOverTheScaleFactor) {
 
 TEST(Canvas, CameraModeMapsCanvasPixelsOntoTheCameraView) {
     UiTest::Kit kit(1080, 2340);
-    auto* scaler = kit.canvasObject->AddComponent<CanvasScaler>();
-    scaler->SetScaleMode(UiScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({720, 1280});
-    auto* root = SceneObject::Create("Root");
-    root->GetTransform().SetPosition({0, 1000, 0});
-    auto* eye = SceneObject::Create("Eye", root)->AddComponent<Camera>();
-    kit.canvasObject->SetParent(root, false);
-    kit.canvas->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
-    kit.canvas->SetRenderCamera(eye);
+    Camera* eye = kit.UseScaledCameraCanvas();
     // A button-sized box at the canvas's upper left corner: 100 × 100 canvas units = 150 pixels.
     Image& box = kit.Box("Box", {-310, 730}, {100, 100});
     std::vector<std::string> log;

@@ -2,8 +2,6 @@
 // whether something covers one, and where its centre is in design-screen pixels.
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ElementProbe.h"
 #include "tests/engine/ui/UiTestKit.h"
 
@@ -28,15 +26,7 @@ TEST(ElementProbe, CentreIsInDesignPixelsFromTheTopLeftAndAPressThereReachesTheE
     {
         // A scaled camera canvas away from the origin: 100 canvas units are 150 pixels.
         Kit kit(1080, 2340);
-        auto* scaler = kit.canvasObject->AddComponent<CanvasScaler>();
-        scaler->SetScaleMode(UiScaleMode::ScaleWithScreenSize);
-        scaler->SetReferenceResolution({720, 1280});
-        auto* root = SceneObject::Create("Root");
-        root->GetTransform().SetPosition({0, 1000, 0});
-        auto* eye = SceneObject::Create("Eye", root)->AddComponent<Camera>();
-        kit.canvasObject->SetParent(root, false);
-        kit.canvas->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
-        kit.canvas->SetRenderCamera(eye);
+        kit.UseScaledCameraCanvas();
         Image& box = kit.Box("Corner", {-310, 730}, {100, 100});  // the upper left corner
         auto* clicks = box.Owner().AddComponent<UiTest::ClickCounter>();
         kit.world.Step();

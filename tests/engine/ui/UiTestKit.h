@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -50,6 +52,21 @@ struct Kit {
     /// The same with an image on it (a raycast target).
     Image& Box(const std::string& name, Vec2 position, Vec2 size, SceneObject* parent = nullptr) {
         return *Rect(name, position, size, parent).Owner().AddComponent<Image>();
+    }
+
+    /// Makes the canvas a 720 × 1280 design scaled to the screen and drawn by its own camera
+    /// away from the origin, as the game's UI is; returns that camera.
+    Camera* UseScaledCameraCanvas() {
+        auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+        scaler->SetScaleMode(UiScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({720, 1280});
+        auto* root = SceneObject::Create("Root");
+        root->GetTransform().SetPosition({0, 1000, 0});
+        auto* eye = SceneObject::Create("Eye", root)->AddComponent<Camera>();
+        canvasObject->SetParent(root, false);
+        canvas->SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
+        canvas->SetRenderCamera(eye);
+        return eye;
     }
 
     /// A canvas point (centre origin, y up) as a design-screen point (top left origin, y down).
