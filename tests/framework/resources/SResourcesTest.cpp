@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/testing/TestWorld.h"
+#include "tests/framework/resources/ResourceFolderTest.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using TrellEngine::LoadMode;
 using TrellEngine::SResources;
 
@@ -26,35 +24,13 @@ std::string ErrorLine(const std::string& text) {
     return "<color=#D40909>[Error] " + text + "</color>";
 }
 
-class SResourcesTest : public ::testing::Test {
+class SResourcesTest : public TrellEngine::Testing::ResourceFolderTest {
 protected:
-    static fs::path MakeAssets() {
-        const fs::path dir = fs::temp_directory_path() /
-                             ("lumbra-sresources-" +
-                              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        for (const auto& [path, text] :
-             std::vector<std::pair<std::string, std::string>>{{"UI/UIMenu/UiMenuPanel.txt", "panel"},
-                                                              {"Data/a.txt", "a"},
-                                                              {"Data/b.csv", "b"},
-                                                              {"Data/Sub/c.json", "{}"}}) {
-            const fs::path file = dir / "Resources" / path;
-            fs::create_directories(file.parent_path());
-            std::ofstream(file) << text;
-        }
-        return dir;
-    }
-
-    static Stage::TestWorld::Options WorldOver(const fs::path& dir) {
-        Stage::TestWorld::Options options;
-        options.assetsDir = dir;
-        return options;
-    }
-
-    ~SResourcesTest() override {
-        SResources::Mode = LoadMode::Resources;
-        fs::remove_all(assets);
-    }
+    SResourcesTest()
+        : ResourceFolderTest({{"UI/UIMenu/UiMenuPanel.txt", "panel"},
+                              {"Data/a.txt", "a"},
+                              {"Data/b.csv", "b"},
+                              {"Data/Sub/c.json", "{}"}}) {}
 
     std::vector<std::string> Errors() const {
         std::vector<std::string> out;
@@ -62,9 +38,6 @@ protected:
             if (line.channel == Stage::ConsoleChannel::Error) out.push_back(line.text);
         return out;
     }
-
-    fs::path assets = MakeAssets();
-    Stage::TestWorld world{WorldOver(assets)};
 };
 
 TEST_F(SResourcesTest, ResourcesModeLoadsFromTheStoreWithThePathUnchanged) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,11 +10,11 @@
 #include "engine/testing/TestWorld.h"
 #include "framework/resources/SResources.h"
 #include "framework/resources/SSceneManager.h"
+#include "tests/framework/resources/ResourceFolderTest.h"
 #include "framework/singleton/StageSingleton.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Stage::PlatformKind;
 using Stage::Shader;
 using Stage::ShaderBlend;
@@ -25,41 +23,19 @@ using TrellEngine::SResources;
 using TrellEngine::SSceneManager;
 
 // A store with two scenes and a few shader files, some of them broken.
-class SceneAndShaderTest : public ::testing::Test {
+class SceneAndShaderTest : public TrellEngine::Testing::ResourceFolderTest {
 protected:
-    static fs::path MakeAssets() {
-        const fs::path dir = fs::temp_directory_path() /
-                             ("lumbra-scene-shader-" +
-                              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        const std::vector<std::pair<std::string, std::string>> files{
-            {"Scenes/level.scene", R"({"roots": [{"name": "LevelRoot"}]})"},
-            {"Scenes/Other/menu.scene", R"({"roots": [{"name": "MenuRoot"}, {"name": "MenuCamera"}]})"},
-            {"Shader/Custom/Glow.shader", R"({"name": "Custom/Glow", "blend": "alpha"})"},
-            {"Shader/Plain.shader", R"({"lit": true})"},
-            {"Shader/Clash.shader", R"({"name": "Mobile/Diffuse", "blend": "alpha"})"},
-            {"Shader/BadBlend.shader", R"({"name": "Bad/Blend", "blend": "additive"})"},
-            {"Shader/BadLit.shader", R"({"name": "Bad/Lit", "lit": "yes"})"},
-            {"Shader/NotJson.shader", "shader {"},
-        };
-        for (const auto& [path, text] : files) {
-            const fs::path file = dir / "Resources" / path;
-            fs::create_directories(file.parent_path());
-            std::ofstream(file) << text;
-        }
-        return dir;
-    }
-
-    static Stage::TestWorld::Options WorldOver(const fs::path& dir) {
-        Stage::TestWorld::Options options;
-        options.assetsDir = dir;
-        return options;
-    }
-
-    ~SceneAndShaderTest() override {
-        SResources::Mode = LoadMode::Resources;
-        fs::remove_all(assets);
-    }
+    SceneAndShaderTest()
+        : ResourceFolderTest({
+              {"Scenes/level.scene", R"({"roots": [{"name": "LevelRoot"}]})"},
+              {"Scenes/Other/menu.scene", R"({"roots": [{"name": "MenuRoot"}, {"name": "MenuCamera"}]})"},
+              {"Shader/Custom/Glow.shader", R"({"name": "Custom/Glow", "blend": "alpha"})"},
+              {"Shader/Plain.shader", R"({"lit": true})"},
+              {"Shader/Clash.shader", R"({"name": "Mobile/Diffuse", "blend": "alpha"})"},
+              {"Shader/BadBlend.shader", R"({"name": "Bad/Blend", "blend": "additive"})"},
+              {"Shader/BadLit.shader", R"({"name": "Bad/Lit", "lit": "yes"})"},
+              {"Shader/NotJson.shader", "shader {"},
+          }) {}
 
     std::vector<std::string> RootNames() {
         std::vector<std::string> names;
@@ -67,9 +43,6 @@ protected:
             names.push_back(root->Name());
         return names;
     }
-
-    fs::path assets = MakeAssets();
-    Stage::TestWorld world{WorldOver(assets)};
 };
 
 TEST_F(SceneAndShaderTest, TheRegistryHoldsTheBuiltInsAndTheValidShaderFiles) {
