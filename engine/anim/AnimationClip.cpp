@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -200,15 +198,10 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& resour
 void AnimationClip::InstallLoader(ResourceStore& store) {
     store.RegisterLoader(AssetKind::Clip,
                          [](const std::filesystem::path& file, const std::string& resourcePath) -> AssetPtr {
-                             std::ifstream in(file, std::ios::binary);
-                             if (!in) {
-                                 Console::Error("Cannot read " + file.string());
-                                 return nullptr;
-                             }
-                             std::ostringstream text;
-                             text << in.rdbuf();
+                             const std::optional<std::string> text = ResourceStore::ReadFile(file);
+                             if (!text) return nullptr;
                              std::string error;
-                             auto clip = FromJson(resourcePath, text.str(), error);
+                             auto clip = FromJson(resourcePath, *text, error);
                              if (!clip) Console::Error("Animation clip " + file.string() + ": " + error);
                              return clip;
                          });

@@ -27,17 +27,22 @@ bool KindOfExtension(const std::string& ext, AssetKind& kind) {
 }
 
 AssetPtr LoadText(const fs::path& file, const std::string& resourcePath) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Console::Error("Cannot read " + file.string());
-        return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_shared<TextAsset>(resourcePath, text.str());
+    std::optional<std::string> text = ResourceStore::ReadFile(file);
+    return text ? std::make_shared<TextAsset>(resourcePath, std::move(*text)) : nullptr;
 }
 
 }  // namespace
+
+std::optional<std::string> ResourceStore::ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Console::Error("Cannot read " + file.string());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct ResourceStore::Entry {
     AssetKind kind;

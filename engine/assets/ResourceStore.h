@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class ResourceStore {
 public:
     /// Makes an asset from a file; null (and logged) when the file cannot be read.
     using Loader = std::function<AssetPtr(const std::filesystem::path& file, const std::string& resourcePath)>;
+
+    /// A whole file, for loaders; empty (and logged) when it cannot be read.
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
 
     explicit ResourceStore(std::filesystem::path root);
     ~ResourceStore();

@@ -1,7 +1,6 @@
 #include "engine/assets/TemplateLoader.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/assets/NodeComposer.h"
 #include "engine/assets/ResourceStore.h"
@@ -33,14 +32,11 @@ void TemplateLoader::Install(ResourceStore& store) {
 
 std::optional<TemplateLoader::Json> TemplateLoader::ReadObject(const std::filesystem::path& file,
                                                                const std::string& what) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Console::Error("Cannot read " + file.string());
-        return std::nullopt;
-    }
+    const std::optional<std::string> text = ResourceStore::ReadFile(file);
+    if (!text) return std::nullopt;
     Json json;
     try {
-        json = Json::parse(in);
+        json = Json::parse(*text);
     } catch (const Json::parse_error& e) {
         Console::Error(what + " " + file.string() + " is not valid JSON: " + e.what());
         return std::nullopt;

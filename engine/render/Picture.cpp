@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "engine/assets/ResourceStore.h"
@@ -151,13 +150,9 @@ std::shared_ptr<const Bitmap> Picture::RasterAt(int width, int height) {
 void Picture::InstallLoader(ResourceStore& store) {
     store.RegisterLoader(AssetKind::Picture,
                          [](const std::filesystem::path& file, const std::string& resourcePath) -> AssetPtr {
-                             std::ifstream in(file, std::ios::binary);
-                             if (!in) {
-                                 Console::Error("Cannot read " + file.string());
-                                 return nullptr;
-                             }
-                             std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                                             std::istreambuf_iterator<char>());
+                             const std::optional<std::string> text = ResourceStore::ReadFile(file);
+                             if (!text) return nullptr;
+                             std::vector<std::uint8_t> bytes(text->begin(), text->end());
                              std::string ext = file.extension().string();
                              std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) {
                                  return static_cast<char>(std::tolower(c));
