@@ -1,0 +1,28 @@
+#pragma once
+// WebBackend: what carries the web system's requests. The curl back end runs them on libcurl's
+// multi interface, stepped by Poll() once per frame (no thread of ours; curl resolves host names
+// on its own). The null back end has no network: every request fails at the next poll. Back ends
+// hold requests weakly and drop the ones nobody holds any more. Main thread only.
+
+#include <cstddef>
+#include <memory>
+
+namespace Stage {
+
+class WebRequest;
+
+class WebBackend {
+public:
+    virtual ~WebBackend() = default;
+    /// Starts the transfer; it may already finish inside this call (a small local file).
+    virtual void Start(const std::shared_ptr<WebRequest>& request) = 0;
+    /// Moves every transfer on without waiting; finished requests are completed here.
+    virtual void Poll() = 0;
+    /// Transfers still running.
+    virtual std::size_t ActiveCount() const = 0;
+};
+
+std::unique_ptr<WebBackend> MakeCurlWebBackend();
+std::unique_ptr<WebBackend> MakeNullWebBackend();
+
+}  // namespace Stage
