@@ -5,6 +5,7 @@
 #include "engine/physics2d/Physics2DComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/video/VideoComponents.h"
 
 namespace Stage {
 
@@ -14,6 +15,7 @@ void RegisterEngineComponents() {
     RegisterAnimComponents();
     RegisterPhysics2DComponents();
     RegisterAudioComponents();
+    RegisterVideoComponents();
 }
 
 }  // namespace Stage

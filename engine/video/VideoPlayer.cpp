@@ -1,0 +1,110 @@
+#include "engine/video/VideoPlayer.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoDecoder.h"
+#include "engine/video/VideoSystem.h"
+
+namespace Stage {
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::SetVolume(float volume) {
+    _volume = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+    if (_voice != 0) Engine::Current().Module<AudioSystem>().SetVolume(_voice, _volume);
+}
+
+void VideoPlayer::SetTargetImage(RawImage* image) {
+    _target = image;
+    if (image && _picture) image->SetPicture(_picture);
+}
+
+bool VideoPlayer::Open() {
+    if (_decoder && _openUrl == _url) {
+        if (_decoder->Rewind()) return true;
+        _decoder.reset();  // it cannot seek: open it afresh
+    }
+    std::string error;
+    auto decoder = Engine::Current().Module<VideoSystem>().Open(_url, error);
+    if (!decoder) {
+        Console::Error("VideoPlayer cannot play '" + _url + "': " + error);
+        return false;
+    }
+    StopSound();
+    _decoder = std::move(decoder);
+    _openUrl = _url;
+    _bitmap = std::make_shared<Bitmap>(_decoder->Width(), _decoder->Height());
+    _picture = Picture::FromBitmap(_url, _bitmap);
+    if (RawImage* image = _target.Get()) image->SetPicture(_picture);
+    const std::vector<std::uint8_t> wav = _decoder->SoundAsWav();
+    _sound = wav.empty() ? nullptr : AudioClip::FromBytes(_url, wav);
+    return true;
+}
+
+void VideoPlayer::Play() {
+    if (!Open()) return;
+    _playing = true;
+    _time = 0;
+    ShowFrame();
+    StartSound();
+}
+
+void VideoPlayer::Stop() {
+    _playing = false;
+    _time = 0;
+    StopSound();
+}
+
+void VideoPlayer::ShowFrame() {
+    const std::uint64_t before = _bitmap->Revision();
+    const bool more = _decoder->DecodeTo(_time, *_bitmap);
+    if (_bitmap->Revision() != before) ++_framesDecoded;
+    if (more) return;
+    if (_looping && _decoder->Rewind()) {
+        _time = 0;
+        _decoder->DecodeTo(0, *_bitmap);
+        ++_framesDecoded;
+        StartSound();
+        return;
+    }
+    _playing = false;
+    StopSound();
+}
+
+void VideoPlayer::StartSound() {
+    StopSound();
+    if (_sound) _voice = Engine::Current().Module<AudioSystem>().Start(_sound, false, _volume);
+}
+
+void VideoPlayer::StopSound() {
+    if (_voice == 0 || !Engine::Exists()) return;
+    Engine::Current().Module<AudioSystem>().Stop(_voice);
+    _voice = 0;
+}
+
+void VideoPlayer::OnFrame() {
+    if (!_playing || !_decoder) return;
+    _time += Engine::Current().DeltaTime();
+    ShowFrame();
+}
+
+void VideoPlayer::OnSetUp() {
+    // Without a target set in code, the raw image on the same object shows the frames.
+    if (!_target)
+        if (RawImage* image = Owner().Get<RawImage>()) SetTargetImage(image);
+}
+
+void VideoPlayer::OnDisable() {
+    _playing = false;
+    StopSound();
+}
+
+void VideoPlayer::OnTearDown() { StopSound(); }
+
+}  // namespace Stage

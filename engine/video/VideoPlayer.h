@@ -1,0 +1,78 @@
+#pragma once
+// VideoPlayer: plays a local video file into a picture (shown by a raw image, its target) and its
+// sound through the engine's audio mixer. Frames follow game time, so headless runs decode them
+// as a window would, only without drawing. A file that is missing or cannot be decoded is
+// reported in the log and changes nothing else: the player keeps its state and its last picture.
+// Main thread only; everything ends with the component.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace Stage {
+
+class Bitmap;
+class Picture;
+class RawImage;
+class VideoDecoder;
+class AudioClip;
+
+class VideoPlayer : public Component {
+public:
+    VideoPlayer();
+    ~VideoPlayer() override;
+
+    /// The file to play; takes effect at the next Play().
+    const std::string& Url() const { return _url; }
+    void SetUrl(std::string url) { _url = std::move(url); }
+    bool IsLooping() const { return _looping; }
+    void SetLooping(bool looping) { _looping = looping; }
+    /// 0..1; applies at once to the sound playing.
+    float Volume() const { return _volume; }
+    void SetVolume(float volume);
+    /// The raw image that shows the frames (may be empty).
+    void SetTargetImage(RawImage* image);
+
+    /// Opens Url() when it is not the open file, then plays from the start. Logged, and
+    /// nothing changes, when it cannot be opened.
+    void Play();
+    void Stop();
+    bool IsPlaying() const { return _playing; }
+    /// Seconds into the video.
+    double Time() const { return _time; }
+    /// The picture the frames go to; null before the first file opened.
+    std::shared_ptr<Picture> Texture() const { return _picture; }
+    /// Frames written since the component was made (a figure for tests).
+    std::uint64_t FramesDecoded() const { return _framesDecoded; }
+
+protected:
+    void OnSetUp() override;
+    void OnFrame() override;
+    void OnDisable() override;
+    void OnTearDown() override;
+
+private:
+    bool Open();
+    void StartSound();
+    void StopSound();
+    void ShowFrame();
+
+    std::string _url;
+    std::string _openUrl;
+    bool _looping = true;
+    float _volume = 1.0f;
+    bool _playing = false;
+    double _time = 0;
+    std::uint64_t _framesDecoded = 0;
+    std::unique_ptr<VideoDecoder> _decoder;
+    std::shared_ptr<Bitmap> _bitmap;
+    std::shared_ptr<Picture> _picture;
+    std::shared_ptr<AudioClip> _sound;
+    std::uint64_t _voice = 0;
+    Ref<RawImage> _target;
+};
+
+}  // namespace Stage

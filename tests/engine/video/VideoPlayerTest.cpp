@@ -1,0 +1,128 @@
+// Video playback from the committed test files: frames follow game time, sound goes through the
+// mixer, bad files are only reported.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Picture.h"
+#include "engine/testing/TestWorld.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoSystem.h"
+#include "tests/fixtures/video/TestVideos.h"
+
+namespace Stage {
+namespace {
+
+class VideoPlayerTest : public ::testing::Test {
+protected:
+    VideoPlayerTest() {
+        auto* object = SceneObject::Create("VideoPlayer");
+        image = object->AddComponent<RawImage>();
+        player = object->AddComponent<VideoPlayer>();
+    }
+    /// The colour of the picture's centre pixel.
+    std::array<int, 3> Centre() {
+        auto bitmap = player->Texture()->RasterAt(1, 1);
+        const std::size_t at = (static_cast<std::size_t>(bitmap->Height() / 2) * bitmap->Width() + 10) * 4;
+        return {bitmap->Pixels()[at], bitmap->Pixels()[at + 1], bitmap->Pixels()[at + 2]};
+    }
+
+    TestWorld world;
+    RawImage* image = nullptr;
+    VideoPlayer* player = nullptr;
+};
+
+TEST_F(VideoPlayerTest, FramesFollowGameTimeIntoTheRawImageAndLoop) {
+    player->SetUrl(TestVideo::File("mint").string());
+    player->Play();
+    ASSERT_TRUE(player->IsPlaying());
+    ASSERT_NE(player->Texture(), nullptr);
+    EXPECT_EQ(image->GetPicture(), player->Texture());
+    EXPECT_EQ(player->Texture()->Width(), 180);
+    EXPECT_EQ(player->Texture()->Height(), 320);
+    const auto mint = Centre();  // #8fd6b4, within the codec's rounding
+    EXPECT_NEAR(mint[0], 0x8f, 8);
+    EXPECT_NEAR(mint[1], 0xd6, 8);
+    EXPECT_NEAR(mint[2], 0xb4, 8);
+
+    world.StepSeconds(1.0);  // 60 frames at 1/60 s: 15 video frames
+    EXPECT_NEAR(static_cast<double>(player->FramesDecoded()), 16.0, 1.0);
+    world.StepSeconds(1.5);  // past the end: it starts over
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_LT(player->Time(), 1.0);
+
+    player->SetLooping(false);
+    world.StepSeconds(2.5);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(VideoPlayerTest, SwitchingSourceShowsTheNewVideoAndItsSoundPlaysThroughTheMixer) {
+    auto& audio = world.GetEngine().Module<AudioSystem>();
+    player->SetUrl(TestVideo::File("sky").string());
+    player->Play();
+    EXPECT_EQ(audio.PlayingVoices(), 0);  // no sound track
+    EXPECT_NEAR(Centre()[2], 0xff, 8);
+
+    player->SetUrl(TestVideo::File("peach").string());
+    player->SetVolume(0.5f);
+    player->Play();
+    EXPECT_NEAR(Centre()[0], 0xff, 8);
+    EXPECT_NEAR(Centre()[1], 0x9a, 8);
+    EXPECT_EQ(audio.PlayingVoices(), 1);
+
+    player->Stop();
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(audio.PlayingVoices(), 0);
+    player->Play();
+    player->Owner().SetActive(false);  // hidden: picture and sound stop
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(audio.PlayingVoices(), 0);
+}
+
+TEST_F(VideoPlayerTest, AMissingOrUndecodableFileIsLoggedAndChangesNothing) {
+    player->SetUrl(TestVideo::File("mint").string());
+    player->Play();
+    const auto shown = player->Texture();
+    const auto broken = world.DataDir() / "broken.mp4";
+    std::ofstream(broken) << "this is no video at all";
+    for (const std::string& bad : {broken.string(), (world.DataDir() / "absent.mp4").string()}) {
+        SCOPED_TRACE(bad);
+        world.ClearLines();
+        player->SetUrl(bad);
+        player->Play();
+        EXPECT_TRUE(world.HasLine("VideoPlayer cannot play '" + bad + "'"));
+        EXPECT_EQ(player->Texture(), shown);
+        EXPECT_TRUE(player->IsPlaying());
+    }
+    world.GetEngine().Module<VideoSystem>().SetOpener(nullptr);
+    player->SetUrl(TestVideo::File("sky").string());
+    player->Play();
+    EXPECT_TRUE(world.HasLine("video decoding is off"));
+}
+
+TEST_F(VideoPlayerTest, DamagedVideosFromOutsideNeverCrashThePlayer) {
+    std::ifstream in(TestVideo::File("peach"), std::ios::binary);
+    const std::vector<char> good{std::istreambuf_iterator<char>(in), {}};
+    std::mt19937 random(7);
+    for (int round = 0; round < 24; ++round) {
+        std::vector<char> bytes = good;
+        if (round % 3 == 0) bytes.resize(random() % bytes.size());  // cut short
+        for (int flips = 0; flips < 1 + round; ++flips) bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
+        const auto file = world.DataDir() / ("damaged" + std::to_string(round) + ".mp4");
+        std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        player->SetUrl(file.string());
+        player->Play();
+        world.StepSeconds(0.5);
+    }
+}
+
+}  // namespace
+}  // namespace Stage
