@@ -1,0 +1,17 @@
+#pragma once
+// The house ads' settings: the file host's base URL and this app's own seven-digit id on it.
+// Their defaults are build settings (CMake cache variables LUMBRA_PROMO_URL and
+// LUMBRA_PROMO_GAME_ID); the launch options may override them before the game starts. An empty
+// URL turns the house ads off. The id is also the "folder" of the upload form.
+
+#include <string>
+
+namespace TrellEngine {
+
+class PromoSettings {
+public:
+    static inline std::string HostUrl = LUMBRA_PROMO_URL;
+    static inline std::string GameId = LUMBRA_PROMO_GAME_ID;
+};
+
+}  // namespace TrellEngine

@@ -1,0 +1,60 @@
+#include "framework/resources/STools.h"
+
+#include <openssl/evp.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace TrellEngine {
+
+std::string STools::ToUpTitle(const std::string& content) {
+    if (content.empty()) return content;
+    std::string out = content;
+    const auto first = static_cast<unsigned char>(out[0]);
+    if (first < 0x80) out[0] = static_cast<char>(std::toupper(first));
+    return out;
+}
+
+std::string STools::FindFileByName(const std::string& path, const std::string& name, bool recursive) {
+    (void)recursive;  // subfolders are always searched
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(path, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && it->path().stem().string() == name) return it->path().string();
+    }
+    return {};
+}
+
+std::string STools::Md5File(const std::string& file) {
+    const auto fail = [](const std::string& cause) { return std::runtime_error("md5file() fail, error:" + cause); };
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw fail("'" + file + "' is a folder");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw fail("cannot open '" + file + "': " + std::strerror(errno));
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> md(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!md || EVP_DigestInit_ex(md.get(), EVP_md5(), nullptr) != 1) throw fail("MD5 is not available");
+    std::vector<char> buffer(1 << 16);
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        EVP_DigestUpdate(md.get(), buffer.data(), static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) throw fail("cannot read '" + file + "'");
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(md.get(), digest, &length);
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 0xf];
+    }
+    return out;
+}
+
+}  // namespace TrellEngine
