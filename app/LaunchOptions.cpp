@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "framework/resources/PromoSettings.h"
+
 namespace Lumbra {
 namespace {
 
@@ -126,6 +128,22 @@ const std::map<std::string, Flag>& Flags() {
               o.autoplayGames = n;
               return std::string();
           }}},
+        {"--promo-url",
+         {Value::Required,
+          [](LaunchOptions& o, const std::string& v) {
+              if (!v.empty() && !v.starts_with("http://") && !v.starts_with("https://") && !v.starts_with("file://"))
+                  return "--promo-url needs an http://, https:// or file:// address (or '' for none), not '" + v + "'";
+              o.promoUrl = v;
+              return std::string();
+          }}},
+        {"--promo-game-id",
+         {Value::Required,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.size() != 7 || v.find_first_not_of("0123456789") != std::string::npos)
+                  return "--promo-game-id needs a seven-digit number, not '" + v + "'";
+              o.promoGameId = v;
+              return std::string();
+          }}},
         {"--screen",
          {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
@@ -191,6 +209,8 @@ std::string UsageText() {
            "                      '1.5 tap NAME', '4 tap' (the play area), '9 screenshot FILE', '12 quit'\n"
            "  --autoplay[=N]      a bot plays N games (or on until the run ends), level and endless in\n"
            "                      turn, then quits with a one-line summary\n"
+           "  --promo-url URL     the house-ad file host instead of the build's ('' turns house ads off)\n"
+           "  --promo-game-id ID  this app's seven-digit id on that host instead of the build's\n"
            "  --help              this text\n";
 }
 
@@ -203,6 +223,11 @@ Stage::EngineOptions EngineOptionsFrom(const LaunchOptions& launch) {
     options.persistentDataDir = launch.dataDir;
     options.languageTag = launch.languageTag;
     return options;
+}
+
+void ApplyPromoSettings(const LaunchOptions& launch) {
+    if (launch.promoUrl) TrellEngine::PromoSettings::HostUrl = *launch.promoUrl;
+    if (launch.promoGameId) TrellEngine::PromoSettings::GameId = *launch.promoGameId;
 }
 
 }  // namespace Lumbra

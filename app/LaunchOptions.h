@@ -28,6 +28,10 @@ struct LaunchOptions {
     /// --autoplay[=N]: the bot plays, N games or on until the run ends.
     bool autoplay = false;
     std::optional<int> autoplayGames;
+    /// --promo-url URL / --promo-game-id ID: the house-ad host and this app's id on it, instead
+    /// of the build's settings (an empty URL turns the house ads off).
+    std::optional<std::string> promoUrl;
+    std::optional<std::string> promoGameId;
 };
 
 struct ParseResult {
@@ -40,5 +44,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args);
 std::string UsageText();
 /// The engine settings the options ask for.
 Stage::EngineOptions EngineOptionsFrom(const LaunchOptions& launch);
+/// Puts the house-ad flags, where given, into the framework's settings.
+void ApplyPromoSettings(const LaunchOptions& launch);
 
 }  // namespace Lumbra

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
         }
     }
     if (parsed.options.seed) Stage::Random::Seed(*parsed.options.seed);
+    Lumbra::ApplyPromoSettings(parsed.options);
 
     Stage::Engine engine(Lumbra::EngineOptionsFrom(parsed.options));
     Mirel::RegisterGameComponents();

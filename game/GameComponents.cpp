@@ -1,5 +1,6 @@
 #include "game/GameComponents.h"
 
+#include "bridges/BridgeComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/FrameworkComponents.h"
 #include "game/CameraFit.h"
@@ -20,6 +21,7 @@ namespace Mirel {
 void RegisterGameComponents() {
     TrellEngine::RegisterFrameworkComponents();
     RegisterScreenComponents();
+    TrellEngine::RegisterBridgeComponents();
 
     auto& registry = Stage::ComponentRegistry::Global();
     registry.Register<GameStart>("GameStart");

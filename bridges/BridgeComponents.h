@@ -1,0 +1,6 @@
+#pragma once
+// Registers the bridges' components that scenes and templates name.
+
+namespace TrellEngine {
+void RegisterBridgeComponents();
+}

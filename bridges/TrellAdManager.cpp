@@ -1,0 +1,231 @@
+#include "bridges/TrellAdManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "bridges/AndroidStore.h"
+#include "bridges/UiInsertPanel.h"
+#include "bridges/UiVideoPanel.h"
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
+#include "engine/web/WebRequest.h"
+#include "framework/log/Log.h"
+#include "framework/resources/PromoSettings.h"
+#include "framework/resources/SDownLoadHelper.h"
+#include "framework/ui/PanelRoot.h"
+
+namespace TrellEngine {
+namespace {
+
+constexpr const char* kVideoName = "video.mp4";
+
+std::string PlatformFolder() {
+    switch (Stage::Application::Platform()) {
+        case Stage::PlatformKind::Android: return "AndroidRes/";
+        case Stage::PlatformKind::IPhonePlayer: return "IOSRes/";
+        default: return "TestRes/";
+    }
+}
+
+std::string Trim(const std::string& line) {
+    const auto first = line.find_first_not_of(" \t\r\n\v\f");
+    if (first == std::string::npos) return {};
+    const auto last = line.find_last_not_of(" \t\r\n\v\f");
+    return line.substr(first, last - first + 1);
+}
+
+UI::UiPanel* MainMenu() {
+    UI::UiPanel* win = UI::PanelRoot::WinPanel.Get();
+    return win ? win->GetChildPanel("UiMenuPanel") : nullptr;
+}
+
+}  // namespace
+
+void TrellAdManager::OnSetUp() {
+    StageSingleton<TrellAdManager>::OnSetUp();
+    GameId = PromoSettings::GameId;
+    if (PromoSettings::HostUrl.empty()) {
+        Log::Info("TrellAdManager: no house-ad host is set, house ads are off");
+        return;
+    }
+    _url = PromoSettings::HostUrl;
+    if (_url.back() != '/') _url += '/';
+    _url += PlatformFolder();
+    Stage::Ref<TrellAdManager> self(this);
+    SDownLoadHelper::Instance()->DownLoad(_url + "AdSlots.txt", [self](Stage::WebRequest& request) {
+        TrellAdManager* manager = self.Get();
+        if (!manager) return;
+        Log::Debug(" --- DownLoad Ad Slots --- ");
+        Log::Debug(request.Text());
+        manager->ReadSlots(request.Text());
+        if (manager->AdSlots.empty()) return;
+        manager->DownLoadConfig(manager->AdSlots, 0);
+        manager->StartRoutine(manager->DownLoadVideo(manager->AdSlots, kVideoName));
+    });
+}
+
+void TrellAdManager::ReadSlots(const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.empty()) continue;
+        const std::string id = Trim(line);
+        if (id == GameId) continue;
+        // Ids name local files: one that could reach outside the data folder is not taken.
+        if (id.find('/') != std::string::npos || id.find('\\') != std::string::npos) {
+            Log::Warning("TrellAdManager: slot id '" + id + "' skipped, it contains a path separator");
+            continue;
+        }
+        AdSlots.push_back(id);
+    }
+}
+
+void TrellAdManager::DownLoadConfig(std::vector<std::string> arr, std::size_t cnt) {
+    if (cnt >= arr.size()) return;
+    const std::string slot = arr[cnt];
+    Stage::Ref<TrellAdManager> self(this);
+    SDownLoadHelper::Instance()->DownLoad(
+        _url + slot + "/config.json", [self, arr = std::move(arr), cnt, slot](Stage::WebRequest& request) {
+            TrellAdManager* manager = self.Get();
+            if (!manager) return;
+            Log::Debug("DownLoad Config: " + request.Text());
+            std::string error;
+            // A slot listed twice ends with the configuration that arrived last.
+            manager->AdConfigDict[slot] = AdConfig::Parse(request.Text(), error);
+            if (!error.empty()) Log::Warning("TrellAdManager: the configuration of slot '" + slot + "' is " + error);
+            manager->DownLoadConfig(arr, cnt + 1);
+        });
+}
+
+Stage::Routine TrellAdManager::DownLoadVideo(std::vector<std::string> arr, std::string name) {
+    for (const std::string& slot : arr) {
+        auto loader = Stage::WebLoader::Load(_url + slot + "/" + name);
+        co_await loader;
+        const std::string path =
+            (Stage::Engine::Current().PersistentDataPath() / (slot + "_" + name)).string();
+        if (!loader->HasError())
+            StoreVideo(path, *loader);
+        else
+            Stage::Console::Normal("DownLoad Video failed");
+        Log::Debug("DownLoad Video: " + path);
+        _urlList.push_back(path);
+    }
+    Log::Debug("视频下载结束...");
+    OpenVideoScreen();
+}
+
+void TrellAdManager::StoreVideo(const std::string& path, const Stage::WebRequest& loader) {
+    // Written beside the old file and moved over it, so a failed write keeps the older video.
+    const std::string part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(loader.Bytes().data()),
+                  static_cast<std::streamsize>(loader.Bytes().size()));
+        if (!out) {
+            Log::Error("TrellAdManager: cannot write " + part);
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, path, ec);
+    if (ec) Log::Error("TrellAdManager: cannot store " + path + ": " + ec.message());
+}
+
+void TrellAdManager::OpenVideoScreen() {
+    UI::UiPanel* menu = MainMenu();
+    if (!menu) return;
+    // A screen made under a hidden menu could not set itself up before Set, so it waits.
+    if (!menu->Owner().ActiveInHierarchy()) {
+        _waitForMenu = true;
+        return;
+    }
+    _waitForMenu = false;
+    ShowVideo(menu);
+}
+
+void TrellAdManager::OnFrame() {
+    if (!_waitForMenu) return;
+    UI::UiPanel* menu = MainMenu();
+    if (!menu)
+        _waitForMenu = false;
+    else if (menu->Owner().ActiveInHierarchy())
+        OpenVideoScreen();
+}
+
+const AdConfig* TrellAdManager::ConfigAt(std::size_t index) const {
+    if (index >= AdSlots.size()) return nullptr;
+    const auto found = AdConfigDict.find(AdSlots[index]);
+    return found != AdConfigDict.end() && found->second ? &*found->second : nullptr;
+}
+
+void TrellAdManager::ShowVideo(UI::UiPanel* panel) {
+    if (!panel || AdSlots.empty() || _urlList.empty()) return;
+    if (auto* video = panel->NewChildPanel<UiVideoPanel>("AdRes/UI/UiVideoPanel", {})) video->Set(_urlList);
+}
+
+void TrellAdManager::ShowInsert(const std::string& key) {
+    const auto picture = _insertPicDict.find(key);
+    const auto config = AdConfigDict.find(key);
+    UI::UiPanel* tips = UI::PanelRoot::TipsPanel.Get();
+    if (picture == _insertPicDict.end() || config == AdConfigDict.end() || !config->second || !tips) {
+        Log::Warning("TrellAdManager: slot '" + key + "' has no insert picture and configuration");
+        return;
+    }
+    if (auto* insert = tips->NewChildPanel<UiInsertPanel>("AdUI/UiInsertPanel", {})) {
+        insert->Show();
+        insert->Set(picture->second, config->second->Pkg);
+    }
+}
+
+void TrellAdManager::DownLoadPic(const std::string& name) {
+    if (!AdSlots.empty()) StartRoutine(DownLoadPicChain(AdSlots, name));
+}
+
+Stage::Routine TrellAdManager::DownLoadPicChain(std::vector<std::string> arr, std::string name) {
+    for (const std::string& slot : arr) {
+        const std::string address = _url + slot + "/" + name;
+        auto loader = Stage::WebLoader::Load(address);
+        co_await loader;
+        Log::Debug("DownLoad Pic: " + address);
+        if (auto picture = loader->Texture())
+            _insertPicDict[slot] = picture;
+        else
+            Log::Warning("TrellAdManager: no picture at " + address);
+    }
+}
+
+bool TrellAdManager::IsInsertAdReady() {
+    if (AdSlots.empty()) return false;
+    bool allCounted = true;
+    for (const std::string& slot : AdSlots) allCounted = allCounted && _recode.count(slot) > 0;
+    if (allCounted && _recode[AdSlots.back()] > 2) return false;
+    const std::string* chosen = nullptr;
+    for (const std::string& slot : AdSlots) {
+        auto [count, added] = _recode.try_emplace(slot, 0);
+        if (added || count->second <= 2) {
+            chosen = &slot;
+            break;
+        }
+    }
+    if (!chosen) return false;
+    const auto config = AdConfigDict.find(*chosen);
+    if (config == AdConfigDict.end() || !config->second || config->second->Android < 1 ||
+        AndroidStore::IsAppInstall(config->second->Pkg))
+        return false;
+    ++_recode[*chosen];
+    CurAdSlotId = *chosen;
+    Log::Debug("Insert Slot: " + *chosen);
+    return true;
+}
+
+int TrellAdManager::InsertCount(const std::string& slot) const {
+    const auto found = _recode.find(slot);
+    return found != _recode.end() ? found->second : 0;
+}
+
+}  // namespace TrellEngine

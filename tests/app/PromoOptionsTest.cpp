@@ -1,0 +1,33 @@
+// The house-ad flags: checked values, and what reaches the framework's settings.
+#include <gtest/gtest.h>
+
+#include "app/LaunchOptions.h"
+#include "framework/resources/PromoSettings.h"
+
+namespace Lumbra {
+namespace {
+
+TEST(PromoOptions, TheFlagsOverrideTheBuildSettingsAndBadValuesAreRefused) {
+    const auto r = ParseLaunchOptions({"--promo-url", "http://127.0.0.1:8000/", "--promo-game-id=1234567"});
+    ASSERT_EQ(r.error, "");
+    ApplyPromoSettings(r.options);
+    EXPECT_EQ(TrellEngine::PromoSettings::HostUrl, "http://127.0.0.1:8000/");
+    EXPECT_EQ(TrellEngine::PromoSettings::GameId, "1234567");
+    ApplyPromoSettings(ParseLaunchOptions({"--promo-url="}).options);  // off, id kept
+    EXPECT_EQ(TrellEngine::PromoSettings::HostUrl, "");
+    EXPECT_EQ(TrellEngine::PromoSettings::GameId, "1234567");
+    ApplyPromoSettings(ParseLaunchOptions({}).options);  // no flags: nothing changes
+    EXPECT_EQ(TrellEngine::PromoSettings::GameId, "1234567");
+    TrellEngine::PromoSettings::HostUrl = LUMBRA_PROMO_URL;
+    TrellEngine::PromoSettings::GameId = LUMBRA_PROMO_GAME_ID;
+
+    for (const char* bad : {"123456", "12345678", "12345a7", ""})
+        EXPECT_NE(ParseLaunchOptions({"--promo-game-id", bad}).error.find("seven-digit"), std::string::npos) << bad;
+    for (const char* bad : {"ftp://host/", "host/", "/etc/"})
+        EXPECT_NE(ParseLaunchOptions({"--promo-url", bad}).error.find("--promo-url needs"), std::string::npos) << bad;
+    EXPECT_NE(UsageText().find("--promo-url"), std::string::npos);
+    EXPECT_NE(UsageText().find("--promo-game-id"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Lumbra
