@@ -62,7 +62,8 @@ void UiVideoPanel::BtnClick(Stage::SceneObject* btn) {
     if (name == "Btn_Close") {
         CloseImmediate();
     } else if (name == "Btn_Url") {
-        if (AndroidStore::OnPhone()) RateToOther(_appPkg, AndroidStore::MarketPkg);
+        // Without a configuration there is no page to open; the event still goes out.
+        if (AndroidStore::OnPhone() && !_appPkg.empty()) RateToOther(_appPkg, AndroidStore::MarketPkg);
         UMManager::Event("OnRateToApp");
     }
 }
