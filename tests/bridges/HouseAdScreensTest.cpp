@@ -48,7 +48,7 @@ protected:
     }
 
     static constexpr Stage::Vec2 VideoUrlButton{600, 688};
-    static constexpr Stage::Vec2 VideoCloseButton{698, 371};
+    static constexpr Stage::Vec2 VideoCloseButton{684, 375};
     std::string error;
     TrellAdManager* manager = nullptr;
 };

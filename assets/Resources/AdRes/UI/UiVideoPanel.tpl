@@ -221,8 +221,8 @@
             {
               "type": "UiRect",
               "anchoredPosition": [
-                98,
-                174
+                84,
+                170
               ],
               "sizeDelta": [
                 60,
