@@ -45,6 +45,7 @@ UI::UiPanel* MainMenu() {
 
 void TrellAdManager::OnSetUp() {
     StageSingleton<TrellAdManager>::OnSetUp();
+    if (_instance.Get() != this) return;  // a second manager (a reloaded scene) removes itself
     GameId = PromoSettings::GameId;
     if (PromoSettings::HostUrl.empty()) {
         Log::Info("TrellAdManager: no house-ad host is set, house ads are off");

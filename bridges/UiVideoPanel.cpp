@@ -28,6 +28,7 @@ void UiVideoPanel::Set(const std::vector<std::string>& urls) {
 
 void UiVideoPanel::Play() {
     if (_urls.empty()) return;
+    SyncVolume();
     if (Stage::VideoPlayer* player = Player.Get()) {
         player->SetUrl(_urls[static_cast<std::size_t>(cnt)]);
         player->Play();
@@ -49,7 +50,9 @@ void UiVideoPanel::NextVideo() {
     if (Owner().ActiveInHierarchy()) Play();
 }
 
-void UiVideoPanel::OnFrame() {
+void UiVideoPanel::OnFrame() { SyncVolume(); }
+
+void UiVideoPanel::SyncVolume() {
     // The sound switch works by the volume of the sound manager's sources.
     Stage::VideoPlayer* player = Player.Get();
     const SSoundManager* sound = SSoundManager::Instance();

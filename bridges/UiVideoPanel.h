@@ -43,6 +43,7 @@ protected:
 private:
     void Play();
     void NextVideo();
+    void SyncVolume();
 
     std::string _appPkg;
     std::vector<std::string> _urls;

@@ -53,10 +53,11 @@ TEST_F(DownloadHelpersTest, DownLoadCallsTheHandlerOnceWithOrWithoutAnError) {
     EXPECT_TRUE(world.HasLine(failed.error));  // on the console as it stands
 
     // A routine ends with its manager: the handler of a pending request never runs.
+    host.Serve("/slow.txt", TestWeb::Reply{200, std::string(4000, 's'), "text/plain", 20000});
     Seen never;
-    SDownLoadHelper::Instance()->DownLoad(host.Url("/AdSlots.txt"), [&](Stage::WebRequest&) { ++never.calls; });
+    SDownLoadHelper::Instance()->DownLoad(host.Url("/slow.txt"), [&](Stage::WebRequest&) { ++never.calls; });
     Stage::Destroy(&SDownLoadHelper::Instance()->Owner());
-    StepUntil(world, [] { return false; }, 0.2);
+    StepUntil(world, [] { return false; }, 0.5);
     EXPECT_EQ(never.calls, 0);
 }
 
