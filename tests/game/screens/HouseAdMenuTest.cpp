@@ -1,0 +1,62 @@
+// The house ads in the whole game: the manager of the game scene fetches from a sample host (a
+// local folder through file:// URLs), the video screen opens over the menu, and starting a game
+// hides it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "bridges/TrellAdManager.h"
+#include "bridges/UiVideoPanel.h"
+#include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
+#include "framework/resources/PromoSettings.h"
+#include "game/screens/UiMenuPanel.h"
+#include "tests/game/screens/ScreensFixture.h"
+
+namespace Mirel {
+namespace {
+
+struct SampleHost {
+    SampleHost() {
+        const auto folder = std::filesystem::path(LUMBRA_ASSET_DIR).parent_path() / "tools/promo-host";
+        TrellEngine::PromoSettings::HostUrl = "file://" + folder.string() + "/";
+    }
+    ~SampleHost() { TrellEngine::PromoSettings::HostUrl = LUMBRA_PROMO_URL; }
+};
+
+TEST(HouseAdMenu, TheGameScenesManagerOpensTheVideoOverTheMenuAndAGameStartHidesIt) {
+    SampleHost host;
+    Testing::StartedGame game;
+    Stage::TestWorld& world = game.World();
+    for (int i = 0; i < 30 && !world.HasLine("视频下载结束..."); ++i) world.Step();
+    world.Step();
+
+    auto* manager = TrellEngine::TrellAdManager::Live();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->AdSlots, (std::vector<std::string>{"1000001", "1000002"}));  // its own id left out
+    auto* menu = game.WinLayer().GetChildPanel<UiMenuPanel>();
+    ASSERT_NE(menu, nullptr);
+    auto* video = dynamic_cast<TrellEngine::UiVideoPanel*>(menu->GetChildPanel("UiVideoPanel"));
+    ASSERT_NE(video, nullptr);
+    EXPECT_TRUE(video->Owner().ActiveInHierarchy());
+    EXPECT_EQ(video->Player->Url(), (world.DataDir() / "1000001_video.mp4").string());
+    EXPECT_TRUE(video->Player->IsPlaying());
+    EXPECT_EQ(video->Lab_Name->GetText(), "Cloud Dash");
+
+    ASSERT_TRUE(game.Tap("Btn_Guanka"));
+    world.Step();
+    EXPECT_FALSE(video->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(video->Player->IsPlaying());
+}
+
+TEST(HouseAdMenu, WithoutAHostTheGameStartsAsBefore) {
+    Testing::StartedGame game;
+    game.World().Step(5);
+    ASSERT_NE(TrellEngine::TrellAdManager::Live(), nullptr);
+    EXPECT_TRUE(game.World().HasLine("house ads are off"));
+    EXPECT_FALSE(game.World().HasLine("SDownLoadHelper Awake"));
+}
+
+}  // namespace
+}  // namespace Mirel
