@@ -35,8 +35,7 @@
           ]
         },
         {
-          "type": "Image",
-          "picture": "Sprites/UI/white",
+          "type": "RawImage",
           "color": "#4a3a3aa6"
         }
       ]
@@ -100,8 +99,7 @@
               ]
             },
             {
-              "type": "Image",
-              "picture": "Sprites/UI/white",
+              "type": "RawImage",
               "color": "#00000000"
             },
             {

@@ -52,8 +52,7 @@
               ]
             },
             {
-              "type": "Image",
-              "picture": "Sprites/UI/white",
+              "type": "RawImage",
               "color": "#4a3a3a",
               "raycastTarget": false
             }
@@ -126,8 +125,7 @@
               ]
             },
             {
-              "type": "Image",
-              "picture": "Sprites/UI/white",
+              "type": "RawImage",
               "color": "#00000000"
             },
             {
