@@ -26,7 +26,8 @@ constexpr std::size_t kBytesPerSecond = 1000 * 1000;
 void FrameTimes(benchmark::State& state, bool downloading) {
     Stage::Console::SetEcho(false);
     TestWeb::LocalHost host;
-    host.Serve("/video.mp4", TestWeb::Reply{200, std::string(kVideoBytes, 'v'), "video/mp4", kBytesPerSecond});
+    host.Serve("/video.mp4",
+               TestWeb::Reply{200, std::string(kVideoBytes, 'v'), "video/mp4", kBytesPerSecond});
     Stage::TestWorld world;
     auto* object = Stage::SceneObject::Create("VideoPlayer");
     object->AddComponent<Stage::RawImage>();
@@ -44,7 +45,9 @@ void FrameTimes(benchmark::State& state, bool downloading) {
         }
         const auto start = std::chrono::steady_clock::now();
         world.Step();
-        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        worst = std::max(
+            worst,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::microseconds(16667));
         state.ResumeTiming();
@@ -55,8 +58,12 @@ void FrameTimes(benchmark::State& state, bool downloading) {
     Stage::Console::SetEcho(true);
 }
 
-void BM_FrameWithVideo(benchmark::State& state) { FrameTimes(state, false); }
-void BM_FrameWithVideoWhileDownloading(benchmark::State& state) { FrameTimes(state, true); }
+void BM_FrameWithVideo(benchmark::State& state) {
+    FrameTimes(state, false);
+}
+void BM_FrameWithVideoWhileDownloading(benchmark::State& state) {
+    FrameTimes(state, true);
+}
 
 // 300 frames: five seconds of game, the length of one whole download.
 BENCHMARK(BM_FrameWithVideo)->Iterations(300)->Unit(benchmark::kMicrosecond);

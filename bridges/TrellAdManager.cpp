@@ -23,9 +23,12 @@ constexpr const char* kVideoName = "video.mp4";
 
 std::string PlatformFolder() {
     switch (Stage::Application::Platform()) {
-        case Stage::PlatformKind::Android: return "AndroidRes/";
-        case Stage::PlatformKind::IPhonePlayer: return "IOSRes/";
-        default: return "TestRes/";
+        case Stage::PlatformKind::Android:
+            return "AndroidRes/";
+        case Stage::PlatformKind::IPhonePlayer:
+            return "IOSRes/";
+        default:
+            return "TestRes/";
     }
 }
 
@@ -98,7 +101,8 @@ void TrellAdManager::DownLoadConfig(std::vector<std::string> arr, std::size_t cn
             std::string error;
             // A slot listed twice ends with the configuration that arrived last.
             manager->AdConfigDict[slot] = AdConfig::Parse(request.Text(), error);
-            if (!error.empty()) Log::Warning("TrellAdManager: the configuration of slot '" + slot + "' is " + error);
+            if (!error.empty())
+                Log::Warning("TrellAdManager: the configuration of slot '" + slot + "' is " + error);
             manager->DownLoadConfig(arr, cnt + 1);
         });
 }

@@ -29,7 +29,9 @@ void UiInsertPanel::BtnClick(Stage::SceneObject* btn) {
     }
 }
 
-void UiInsertPanel::OnRateToApp() { RateToOther(AndroidStore::OwnPkg, AndroidStore::MarketPkg); }
+void UiInsertPanel::OnRateToApp() {
+    RateToOther(AndroidStore::OwnPkg, AndroidStore::MarketPkg);
+}
 
 void UiInsertPanel::RateToOther(const std::string& appPkg, const std::string& marketPkg) {
     AndroidStore::RateToOther(appPkg, marketPkg);

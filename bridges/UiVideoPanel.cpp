@@ -37,7 +37,8 @@ void UiVideoPanel::Play() {
     const TrellAdManager* manager = TrellAdManager::Live();
     const AdConfig* config = manager ? manager->ConfigAt(static_cast<std::size_t>(cnt)) : nullptr;
     _appPkg = config ? config->Pkg : std::string();
-    if (Stage::Text* label = Lab_Name.Get()) label->SetText(config ? config->NameInLanguage() : std::string());
+    if (Stage::Text* label = Lab_Name.Get())
+        label->SetText(config ? config->NameInLanguage() : std::string());
     Stage::Ref<UiVideoPanel> self(this);
     StageExtend::Invoke(&Owner(), SwitchSeconds, [self] {
         if (UiVideoPanel* panel = self.Get()) panel->NextVideo();
@@ -50,7 +51,9 @@ void UiVideoPanel::NextVideo() {
     if (Owner().ActiveInHierarchy()) Play();
 }
 
-void UiVideoPanel::OnFrame() { SyncVolume(); }
+void UiVideoPanel::OnFrame() {
+    SyncVolume();
+}
 
 void UiVideoPanel::SyncVolume() {
     // The sound switch works by the volume of the sound manager's sources.
@@ -71,7 +74,9 @@ void UiVideoPanel::BtnClick(Stage::SceneObject* btn) {
     }
 }
 
-void UiVideoPanel::OnRateToApp() { RateToOther(AndroidStore::OwnPkg, AndroidStore::MarketPkg); }
+void UiVideoPanel::OnRateToApp() {
+    RateToOther(AndroidStore::OwnPkg, AndroidStore::MarketPkg);
+}
 
 void UiVideoPanel::RateToOther(const std::string& appPkg, const std::string& marketPkg) {
     AndroidStore::RateToOther(appPkg, marketPkg);

@@ -197,8 +197,9 @@ public:
             const std::size_t at = samples.size();
             samples.resize(at + static_cast<std::size_t>(room) * 2);
             auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + at);
-            const int made = swr_convert(resampler, &out, room, const_cast<const std::uint8_t**>(frame->extended_data),
-                                         frame->nb_samples);
+            const int made =
+                swr_convert(resampler, &out, room, const_cast<const std::uint8_t**>(frame->extended_data),
+                            frame->nb_samples);
             samples.resize(at + static_cast<std::size_t>(made > 0 ? made : 0) * 2);
             av_frame_unref(frame.get());
         }
@@ -217,7 +218,8 @@ private:
             _ended = true;
             return false;
         }
-        const std::int64_t pts = _frame->best_effort_timestamp != AV_NOPTS_VALUE ? _frame->best_effort_timestamp : 0;
+        const std::int64_t pts =
+            _frame->best_effort_timestamp != AV_NOPTS_VALUE ? _frame->best_effort_timestamp : 0;
         _pendingTime = static_cast<double>(pts) * _timeBase;
         _pending = true;
         return true;

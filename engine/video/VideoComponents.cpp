@@ -6,10 +6,11 @@
 namespace Stage {
 
 void RegisterVideoComponents() {
-    ComponentRegistry::Global().Register<VideoPlayer>("VideoPlayer", [](VideoPlayer& player, FieldReader& fields) {
-        player.SetLooping(fields.Bool("loop", player.IsLooping()));
-        player.SetVolume(fields.Float("volume", player.Volume()));
-    });
+    ComponentRegistry::Global().Register<VideoPlayer>(
+        "VideoPlayer", [](VideoPlayer& player, FieldReader& fields) {
+            player.SetLooping(fields.Bool("loop", player.IsLooping()));
+            player.SetVolume(fields.Float("volume", player.Volume()));
+        });
 }
 
 }  // namespace Stage

@@ -105,6 +105,8 @@ void VideoPlayer::OnDisable() {
     StopSound();
 }
 
-void VideoPlayer::OnTearDown() { StopSound(); }
+void VideoPlayer::OnTearDown() {
+    StopSound();
+}
 
 }  // namespace Stage

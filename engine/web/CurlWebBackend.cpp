@@ -117,7 +117,8 @@ public:
             curl_off_t now = 0, total = 0;
             curl_easy_getinfo(transfer->easy, CURLINFO_SIZE_DOWNLOAD_T, &now);
             curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-            if (total > 0) request->ReportProgress(static_cast<std::uint64_t>(now), static_cast<std::uint64_t>(total));
+            if (total > 0)
+                request->ReportProgress(static_cast<std::uint64_t>(now), static_cast<std::uint64_t>(total));
         }
         std::erase_if(_transfers, [](const auto& t) { return t->easy == nullptr; });
     }
@@ -161,7 +162,8 @@ private:
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         std::string transportError;
         if (result != CURLE_OK)
-            transportError = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
+            transportError =
+                transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
         if (auto request = transfer.request.lock())
             request->Complete(status, std::move(transfer.body), transfer.statusLine, transportError);
         Release(transfer);
@@ -182,6 +184,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WebBackend> MakeCurlWebBackend() { return std::make_unique<CurlWebBackend>(); }
+std::unique_ptr<WebBackend> MakeCurlWebBackend() {
+    return std::make_unique<CurlWebBackend>();
+}
 
 }  // namespace Stage

@@ -24,6 +24,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<WebBackend> MakeNullWebBackend() { return std::make_unique<NullWebBackend>(); }
+std::unique_ptr<WebBackend> MakeNullWebBackend() {
+    return std::make_unique<NullWebBackend>();
+}
 
 }  // namespace Stage

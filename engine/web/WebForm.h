@@ -22,7 +22,9 @@ public:
         std::string mimeType;
     };
 
-    void AddField(std::string name, std::string value) { _fields.push_back({std::move(name), std::move(value)}); }
+    void AddField(std::string name, std::string value) {
+        _fields.push_back({std::move(name), std::move(value)});
+    }
     void AddBinaryData(std::string name, std::vector<std::uint8_t> bytes, std::string fileName,
                        std::string mimeType = "application/octet-stream") {
         _files.push_back({std::move(name), std::move(bytes), std::move(fileName), std::move(mimeType)});

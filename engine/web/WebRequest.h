@@ -71,7 +71,9 @@ private:
 /// The simple loader: a request that is sent as it is made.
 class WebLoader {
 public:
-    static std::shared_ptr<WebRequest> Load(std::string url) { return WebRequest::Get(std::move(url))->Send(); }
+    static std::shared_ptr<WebRequest> Load(std::string url) {
+        return WebRequest::Get(std::move(url))->Send();
+    }
     static std::shared_ptr<WebRequest> Load(std::string url, WebForm form) {
         return WebRequest::Post(std::move(url), std::move(form))->Send();
     }

@@ -8,7 +8,9 @@ WebSystem::WebSystem(Engine& engine) : _engine(engine), _backend(MakeCurlWebBack
     _poll = _engine.AddSystem(FramePhase::Input, [this] { _backend->Poll(); });
 }
 
-WebSystem::~WebSystem() { _engine.RemoveSystem(_poll); }
+WebSystem::~WebSystem() {
+    _engine.RemoveSystem(_poll);
+}
 
 void WebSystem::SetBackend(std::unique_ptr<WebBackend> backend) {
     if (!backend) throw std::invalid_argument("WebSystem::SetBackend needs a back end");

@@ -7,7 +7,8 @@
 
 namespace TrellEngine::Net {
 
-void HttpMgr::Post(const std::string& url, const std::string& field, const std::string& arg, Callback callback) {
+void HttpMgr::Post(const std::string& url, const std::string& field, const std::string& arg,
+                   Callback callback) {
     Post(url, std::string(), field, arg, std::move(callback));
 }
 

@@ -18,7 +18,8 @@ public:
     /// Whether the request that completed last failed at the network level; false at start.
     static inline bool IsError = false;
 
-    static void Post(const std::string& url, const std::string& field, const std::string& arg, Callback callback);
+    static void Post(const std::string& url, const std::string& field, const std::string& arg,
+                     Callback callback);
     /// Posts to `url` + `method` (plainly joined; an empty method adds nothing) and returns at once.
     static void Post(const std::string& url, const std::string& method, const std::string& field,
                      const std::string& arg, Callback callback);

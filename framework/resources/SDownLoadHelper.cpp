@@ -12,7 +12,9 @@ void SDownLoadHelper::DownLoad(const std::string& url, Handler handler) {
     StartRoutine(GetRequest(url, std::move(handler)));
 }
 
-void SDownLoadHelper::UpLoad(const std::string& url) { StartRoutine(PostRequest(url)); }
+void SDownLoadHelper::UpLoad(const std::string& url) {
+    StartRoutine(PostRequest(url));
+}
 
 void SDownLoadHelper::CreatFolder(const std::string& url, const std::string& folderName) {
     StartRoutine(CreatFolderRequest(url, folderName));

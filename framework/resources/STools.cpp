@@ -32,7 +32,9 @@ std::string STools::FindFileByName(const std::string& path, const std::string& n
 }
 
 std::string STools::Md5File(const std::string& file) {
-    const auto fail = [](const std::string& cause) { return std::runtime_error("md5file() fail, error:" + cause); };
+    const auto fail = [](const std::string& cause) {
+        return std::runtime_error("md5file() fail, error:" + cause);
+    };
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) throw fail("'" + file + "' is a folder");
     std::ifstream in(file, std::ios::binary);

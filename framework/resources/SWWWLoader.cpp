@@ -11,8 +11,10 @@ void SWWWLoader::DownLoad(const std::string& resPath, CallBack callBack) {
     CommonSingleton::Instance()->StartRoutine(KDownLoad(resPath, std::move(callBack)));
 }
 
-void SWWWLoader::RepeateCallBackDownLoad(const std::string& resPath, float jiangeCallBackTime, CallBack callBack) {
-    CommonSingleton::Instance()->StartRoutine(DelayDownLoad(resPath, jiangeCallBackTime, std::move(callBack)));
+void SWWWLoader::RepeateCallBackDownLoad(const std::string& resPath, float jiangeCallBackTime,
+                                         CallBack callBack) {
+    CommonSingleton::Instance()->StartRoutine(
+        DelayDownLoad(resPath, jiangeCallBackTime, std::move(callBack)));
 }
 
 Stage::Routine SWWWLoader::KDownLoad(std::string resPath, CallBack callBack) {

@@ -19,7 +19,8 @@ public:
     /// The same with progress: `callBack` runs at once while the fetch is not complete, then every
     /// `jiangeCallBackTime` seconds while it lasts, and once after completion (exactly once for
     /// a fetch already complete at the first look). Calls tell themselves apart by progress.
-    static void RepeateCallBackDownLoad(const std::string& resPath, float jiangeCallBackTime, CallBack callBack);
+    static void RepeateCallBackDownLoad(const std::string& resPath, float jiangeCallBackTime,
+                                        CallBack callBack);
 
 private:
     static Stage::Routine KDownLoad(std::string resPath, CallBack callBack);

@@ -22,9 +22,11 @@ TEST(PromoOptions, TheFlagsOverrideTheBuildSettingsAndBadValuesAreRefused) {
     TrellEngine::PromoSettings::GameId = LUMBRA_PROMO_GAME_ID;
 
     for (const char* bad : {"123456", "12345678", "12345a7", ""})
-        EXPECT_NE(ParseLaunchOptions({"--promo-game-id", bad}).error.find("seven-digit"), std::string::npos) << bad;
+        EXPECT_NE(ParseLaunchOptions({"--promo-game-id", bad}).error.find("seven-digit"), std::string::npos)
+            << bad;
     for (const char* bad : {"ftp://host/", "host/", "/etc/"})
-        EXPECT_NE(ParseLaunchOptions({"--promo-url", bad}).error.find("--promo-url needs"), std::string::npos) << bad;
+        EXPECT_NE(ParseLaunchOptions({"--promo-url", bad}).error.find("--promo-url needs"), std::string::npos)
+            << bad;
     EXPECT_NE(UsageText().find("--promo-url"), std::string::npos);
     EXPECT_NE(UsageText().find("--promo-game-id"), std::string::npos);
 }

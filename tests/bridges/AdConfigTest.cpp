@@ -23,8 +23,9 @@ TEST(AdConfig, MissingOrMistypedMembersKeepTheirDefaultsAndOnlyObjectsCount) {
     EXPECT_EQ(config->IOS, 2);
     EXPECT_EQ(config->Banner, 0);  // out of range
 
-    for (const std::string& text : {std::string("[1,2]"), std::string("\"text\""), std::string("{\"GameId\":"),
-                                    std::string("<html>404</html>"), std::string(100000, '[')}) {
+    for (const std::string& text :
+         {std::string("[1,2]"), std::string("\"text\""), std::string("{\"GameId\":"),
+          std::string("<html>404</html>"), std::string(100000, '[')}) {
         EXPECT_FALSE(AdConfig::Parse(text, error).has_value()) << text.substr(0, 20);
         EXPECT_EQ(error, "not a JSON object");
     }
@@ -35,15 +36,20 @@ TEST(AdConfig, MissingOrMistypedMembersKeepTheirDefaultsAndOnlyObjectsCount) {
     const std::string good = R"({"GameId":"1","GameName":"x|y|z","Pkg":"p","Android":1})";
     for (int round = 0; round < 300; ++round) {
         std::string text = good;
-        for (int flips = 0; flips < 1 + round % 6; ++flips) text[random() % text.size()] = static_cast<char>(random());
+        for (int flips = 0; flips < 1 + round % 6; ++flips)
+            text[random() % text.size()] = static_cast<char>(random());
         (void)AdConfig::Parse(text, error);
     }
 }
 
 TEST(AdConfig, TheNameHasThreePartsOrShowsItsFirst) {
     Stage::TestWorld world;  // English
-    for (const auto& [name, shown] : std::vector<std::pair<std::string, std::string>>{
-             {"甲|Alpha|アルファ", "Alpha"}, {"Solo", "Solo"}, {"甲|Alpha", "甲"}, {"", ""}, {"a|b|c|d", "b"}}) {
+    for (const auto& [name, shown] :
+         std::vector<std::pair<std::string, std::string>>{{"甲|Alpha|アルファ", "Alpha"},
+                                                          {"Solo", "Solo"},
+                                                          {"甲|Alpha", "甲"},
+                                                          {"", ""},
+                                                          {"a|b|c|d", "b"}}) {
         AdConfig config;
         config.GameName = name;
         EXPECT_EQ(config.NameInLanguage(), shown) << name;

@@ -26,7 +26,8 @@ protected:
         PromoSettings::HostUrl = "";  // the manager's state is set by hand here
         manager = Start();
         manager->AdSlots = {"A", "B", "C"};
-        manager->AdConfigDict["A"] = *AdConfig::Parse(Config("甲|Alpha|アルファ", "com.example.alpha"), error);
+        manager->AdConfigDict["A"] =
+            *AdConfig::Parse(Config("甲|Alpha|アルファ", "com.example.alpha"), error);
         manager->AdConfigDict["B"] = *AdConfig::Parse(Config("乙|Beta|ベータ", "com.example.beta"), error);
         manager->AdConfigDict["C"] = std::nullopt;
         manager->_urlList = {TestVideo::File("peach").string(), TestVideo::File("mint").string(),
@@ -43,7 +44,8 @@ protected:
     }
     static std::vector<std::string> Members(const Stage::RecordingNativeCalls& calls) {
         std::vector<std::string> out;
-        for (const auto& call : calls.Calls()) out.push_back(call.member.empty() ? call.className : call.member);
+        for (const auto& call : calls.Calls())
+            out.push_back(call.member.empty() ? call.className : call.member);
         return out;
     }
 
@@ -60,15 +62,18 @@ TEST_F(HouseAdScreensTest, ThreeVideosRotateEveryTenSecondsWithTheirNamesAndPack
         int cnt;
         std::string name, pkg;
     };
-    const std::vector<Step> steps{{0, "Alpha", "com.example.alpha"}, {1, "Beta", "com.example.beta"},
-                                  {2, "", ""}, {0, "Alpha", "com.example.alpha"}};
+    const std::vector<Step> steps{{0, "Alpha", "com.example.alpha"},
+                                  {1, "Beta", "com.example.beta"},
+                                  {2, "", ""},
+                                  {0, "Alpha", "com.example.alpha"}};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
         if (i > 0) {
             ui.world.StepSeconds(9.9);
             EXPECT_EQ(screen->Cnt(), steps[i - 1].cnt);  // not before ten seconds
             ui.world.StepSeconds(0.1);
-            EXPECT_TRUE(ui.world.HasLine("[Debug] 播放视频：" + manager->_urlList[static_cast<std::size_t>(steps[i].cnt)]));
+            EXPECT_TRUE(ui.world.HasLine("[Debug] 播放视频：" +
+                                         manager->_urlList[static_cast<std::size_t>(steps[i].cnt)]));
         }
         EXPECT_EQ(screen->Cnt(), steps[i].cnt);
         EXPECT_EQ(screen->Player->Url(), manager->_urlList[static_cast<std::size_t>(steps[i].cnt)]);
@@ -108,10 +113,12 @@ TEST_F(HouseAdScreensTest, TheUrlButtonOpensTheStorePageOnAndroidSendsTheEventAn
     std::vector<std::string> store;
     for (const std::string& m : Members(calls))
         if (m != "Event" && m != "com.trellworks.um.UMManager") store.push_back(m);
-    EXPECT_EQ(store, (std::vector<std::string>{"android.content.Intent", "android.content.Intent", "ACTION_VIEW",
-                                               "setAction", "android.net.Uri", "parse", "setData", "setPackage",
-                                               AndroidStore::PlayerClass, "currentActivity", "startActivity"}));
-    EXPECT_EQ(calls.CallsOf("parse").at(0).args, Stage::NativeArgs{std::string("market://details?id=com.example.alpha")});
+    EXPECT_EQ(store,
+              (std::vector<std::string>{"android.content.Intent", "android.content.Intent", "ACTION_VIEW",
+                                        "setAction", "android.net.Uri", "parse", "setData", "setPackage",
+                                        AndroidStore::PlayerClass, "currentActivity", "startActivity"}));
+    EXPECT_EQ(calls.CallsOf("parse").at(0).args,
+              Stage::NativeArgs{std::string("market://details?id=com.example.alpha")});
     EXPECT_EQ(calls.CallsOf("setPackage").at(0).args, Stage::NativeArgs{std::string("com.android.vending")});
     EXPECT_EQ(calls.CallsOf("startActivity").at(0).kind, Kind::Call);
 
@@ -151,11 +158,13 @@ TEST_F(HouseAdScreensTest, TheInsertScreenShowsTheDownloadedPictureAndItsUrlButt
     PromoSettings::HostUrl = host.Url("/");
     host.Serve("/TestRes/AdSlots.txt", "A\nC\n");
     ServeSlot("A", Config("甲|Alpha|アルファ", "com.example.alpha"), "");
-    host.Serve("/TestRes/A/insert.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="52" height="60"/>)");
+    host.Serve("/TestRes/A/insert.svg",
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="52" height="60"/>)");
     TrellAdManager* live = Start();
     ASSERT_TRUE(TestWeb::StepUntil(ui.world, [&] { return live->AdConfigDict.size() == 2; }));
     live->DownLoadPic("insert.svg");
-    ASSERT_TRUE(TestWeb::StepUntil(ui.world, [&] { return ui.world.LinesContaining("DownLoad Pic: ").size() == 2; }));
+    ASSERT_TRUE(
+        TestWeb::StepUntil(ui.world, [&] { return ui.world.LinesContaining("DownLoad Pic: ").size() == 2; }));
     EXPECT_TRUE(ui.world.HasLine("[Debug] DownLoad Pic: " + host.Url("/TestRes/A/insert.svg")));
 
     live->ShowInsert("C");  // no picture, no configuration
@@ -174,7 +183,8 @@ TEST_F(HouseAdScreensTest, TheInsertScreenShowsTheDownloadedPictureAndItsUrlButt
     ui.world.Step();
     EXPECT_EQ(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"), nullptr);
     EXPECT_FALSE(ui.world.HasLine("UM Event key:"));
-    EXPECT_EQ(calls.CallsOf("parse").at(0).args, Stage::NativeArgs{std::string("market://details?id=com.example.alpha")});
+    EXPECT_EQ(calls.CallsOf("parse").at(0).args,
+              Stage::NativeArgs{std::string("market://details?id=com.example.alpha")});
 
     live->ShowInsert("A");  // its close button closes it and calls nothing
     calls.ClearCalls();

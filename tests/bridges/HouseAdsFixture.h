@@ -54,7 +54,8 @@ public:
     void ServeSlot(const std::string& id, const std::string& config, const std::string& video) {
         host.Serve("/TestRes/" + id + "/config.json", TestWeb::Reply{200, config, "application/json"});
         if (!video.empty())
-            host.Serve("/TestRes/" + id + "/video.mp4", TestWeb::Reply{200, FileBytes(TestVideo::File(video)), "video/mp4"});
+            host.Serve("/TestRes/" + id + "/video.mp4",
+                       TestWeb::Reply{200, FileBytes(TestVideo::File(video)), "video/mp4"});
     }
     static std::string Config(const std::string& name, const std::string& pkg, int android = 1) {
         return R"({"GameId":"2000000","GameName":")" + name + R"(","Pkg":")" + pkg + R"(","Android":)" +

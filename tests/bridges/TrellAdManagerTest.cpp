@@ -60,7 +60,8 @@ TEST_F(TrellAdManagerTest, OnlyTheOwnIdMeansNoFurtherRequestAndNoScreen) {
     host.Serve("/TestRes/AdSlots.txt", "1111111\n");
     TrellAdManager* manager = Start();
     ASSERT_TRUE(TestWeb::StepUntil(ui.world, [&] { return ui.world.HasLine("DownLoad Ad Slots"); }));
-    TestWeb::StepUntil(ui.world, [] { return false; }, 0.2);
+    TestWeb::StepUntil(
+        ui.world, [] { return false; }, 0.2);
     EXPECT_TRUE(manager->AdSlots.empty());
     EXPECT_EQ(host.Paths(), (Paths{"/TestRes/AdSlots.txt"}));
     EXPECT_EQ(VideoScreen(), nullptr);
@@ -85,8 +86,8 @@ TEST_F(TrellAdManagerTest, UnsafeIdsAreSkippedBadFilesKeepTheChainsGoingAndOldVi
     EXPECT_TRUE(ui.world.HasLine("the configuration of slot 'A' is not a JSON object"));
     EXPECT_EQ(manager->AdConfigDict.at("B")->NameInLanguage(), "Only");  // fewer than three parts
 
-    EXPECT_EQ(manager->_urlList, (Paths{Local("_video.mp4"), Local("A_video.mp4"), Local("B_video.mp4"),
-                                        Local("A_video.mp4")}));
+    EXPECT_EQ(manager->_urlList,
+              (Paths{Local("_video.mp4"), Local("A_video.mp4"), Local("B_video.mp4"), Local("A_video.mp4")}));
     EXPECT_EQ(HouseAds::FileBytes(Local("A_video.mp4")), "older video");
     EXPECT_EQ(ui.world.LinesContaining("DownLoad Video failed").size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(ui.world.DataDir().parent_path() / "x_video.mp4"));

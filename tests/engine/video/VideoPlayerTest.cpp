@@ -115,7 +115,8 @@ TEST_F(VideoPlayerTest, DamagedVideosFromOutsideNeverCrashThePlayer) {
     for (int round = 0; round < 24; ++round) {
         std::vector<char> bytes = good;
         if (round % 3 == 0) bytes.resize(random() % bytes.size());  // cut short
-        for (int flips = 0; flips < 1 + round; ++flips) bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
+        for (int flips = 0; flips < 1 + round; ++flips)
+            bytes[random() % bytes.size()] ^= static_cast<char>(1 + random() % 255);
         const auto file = world.DataDir() / ("damaged" + std::to_string(round) + ".mp4");
         std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         player->SetUrl(file.string());

@@ -42,10 +42,11 @@ TEST_F(WebRequestTest, ResponsesGiveStatusBodyAndTheRightKindOfError) {
         std::string error;  // empty: none; "*": any non-empty text
         bool networkError;
     };
-    for (const Case& c : {Case{host.Url("/ok.txt"), 200, "hello", "", false},
-                          Case{host.Url("/missing"), 404, "not here", "HTTP/1.1 404 Not Found", false},
-                          Case{host.Url("/boom"), 500, "server says no", "HTTP/1.1 500 Internal Server Error", false},
-                          Case{TestWeb::UnreachableUrl(), 0, "", "*", true}, Case{"not a url at all", 0, "", "*", true}}) {
+    for (const Case& c :
+         {Case{host.Url("/ok.txt"), 200, "hello", "", false},
+          Case{host.Url("/missing"), 404, "not here", "HTTP/1.1 404 Not Found", false},
+          Case{host.Url("/boom"), 500, "server says no", "HTTP/1.1 500 Internal Server Error", false},
+          Case{TestWeb::UnreachableUrl(), 0, "", "*", true}, Case{"not a url at all", 0, "", "*", true}}) {
         SCOPED_TRACE(c.url);
         auto request = Fetch(c.url);
         EXPECT_EQ(request->ResponseCode(), c.status);
@@ -126,7 +127,9 @@ TEST_F(WebRequestTest, ARoutineResumesInTheFrameItsRequestFinished) {
 }
 
 TEST_F(WebRequestTest, PicturesDecodeFromTheBytesAndOtherBytesGiveNone) {
-    host.Serve("/pic.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><rect width="40" height="30" fill="#ff9a8b"/></svg>)");
+    host.Serve(
+        "/pic.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><rect width="40" height="30" fill="#ff9a8b"/></svg>)");
     host.Serve("/text", "just words");
     auto picture = Fetch(host.Url("/pic.svg"));
     ASSERT_NE(picture->Texture(), nullptr);

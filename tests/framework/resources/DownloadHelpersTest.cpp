@@ -57,7 +57,8 @@ TEST_F(DownloadHelpersTest, DownLoadCallsTheHandlerOnceWithOrWithoutAnError) {
     Seen never;
     SDownLoadHelper::Instance()->DownLoad(host.Url("/slow.txt"), [&](Stage::WebRequest&) { ++never.calls; });
     Stage::Destroy(&SDownLoadHelper::Instance()->Owner());
-    StepUntil(world, [] { return false; }, 0.5);
+    StepUntil(
+        world, [] { return false; }, 0.5);
     EXPECT_EQ(never.calls, 0);
 }
 
@@ -66,7 +67,8 @@ TEST_F(DownloadHelpersTest, UploadsAndFolderFormsArriveAndOnlyReachTheLog) {
     host.Serve("/up", TestWeb::Reply{200, "stored", "text/plain"});
     SDownLoadHelper::Instance()->UpLoad(host.Url("/up"));
     SDownLoadHelper::Instance()->CreatFolder(host.Url("/mkdir"), "7654321");
-    ASSERT_TRUE(StepUntil(world, [&] { return world.HasLine("上传完成") && world.HasLine("创建文件夹完成"); }));
+    ASSERT_TRUE(
+        StepUntil(world, [&] { return world.HasLine("上传完成") && world.HasLine("创建文件夹完成"); }));
     PromoSettings::GameId = LUMBRA_PROMO_GAME_ID;
 
     EXPECT_TRUE(world.HasLine("[Debug]  --- PostRequest --- : " + host.Url("/up")));
@@ -134,7 +136,8 @@ TEST(STools, TextAndFileUtilities) {
     std::ofstream(root / "other.txt");
     std::ofstream(root / "empty.bin");
     std::ofstream(root / "abc.txt") << "abc";
-    EXPECT_EQ(STools::FindFileByName(root.string(), "target", false), (root / "a" / "b" / "target.txt").string());
+    EXPECT_EQ(STools::FindFileByName(root.string(), "target", false),
+              (root / "a" / "b" / "target.txt").string());
     EXPECT_EQ(STools::FindFileByName(root.string(), "Target", true), "");
     EXPECT_EQ(STools::FindFileByName((root / "missing").string(), "target", true), "");
 
