@@ -75,7 +75,7 @@ void Build(Stage::Engine& engine) {
     if (!engine.Headless()) return;
     const Stage::Ref<Stage::UiRect> button = reverse.Get<Stage::UiRect>();
     Lumbra::Samples::InstallSampleTaps(engine, ChildNamed(*root, "Camera").Get<Stage::Camera>(),
-                                       {{10, button}, {20, button}});
+                                       {{10, Lumbra::Samples::At(button)}, {20, Lumbra::Samples::At(button)}});
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ void InstallSampleTaps(Stage::Engine& engine, Stage::Ref<Stage::Camera> camera, 
         if (!eye) return;
         const std::int64_t frame = engine.FrameCount();
         for (const SampleTap& tap : *planned) {
-            const Stage::UiRect* rect = tap.element.Get();
+            if (frame != tap.frame && frame != tap.frame + 1) continue;
+            const Stage::UiRect* rect = tap.element();
             if (!rect) continue;
             if (frame == tap.frame) {
                 Push(engine, *eye, Stage::InputEventKind::PointerMove, *rect);

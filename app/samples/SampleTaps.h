@@ -4,6 +4,7 @@
 // is never released.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -18,9 +19,15 @@ namespace Lumbra::Samples {
 
 struct SampleTap {
     std::int64_t frame;
-    Stage::Ref<Stage::UiRect> element;
+    /// Finds the element when its frame comes (it may not exist before); null skips the tap.
+    std::function<const Stage::UiRect*()> element;
     bool hold = false;  // press without releasing
 };
+
+/// The element behind a handle, for taps on what exists from the start.
+inline std::function<const Stage::UiRect*()> At(Stage::Ref<Stage::UiRect> element) {
+    return [element] { return element.Get(); };
+}
 
 /// Installs the taps as an input system of `engine`; `camera` sees the elements' canvas.
 void InstallSampleTaps(Stage::Engine& engine, Stage::Ref<Stage::Camera> camera, std::vector<SampleTap> taps);

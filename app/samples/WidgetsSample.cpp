@@ -81,7 +81,7 @@ void Build(Stage::Engine& engine) {
 
     if (!engine.Headless()) return;
     const auto at = [root](const char* element) {
-        return Stage::Ref<Stage::UiRect>(StageExtend::GetRectTransform(StageExtend::GetChildByName(root, element)));
+        return Lumbra::Samples::At(StageExtend::GetRectTransform(StageExtend::GetChildByName(root, element)));
     };
     Lumbra::Samples::InstallSampleTaps(engine, StageExtend::GetChildByName(root, "Camera")->Get<Stage::Camera>(),
                                        {
