@@ -22,6 +22,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/modules/DefaultModules.h"
 #include "engine/render/RenderSystem.h"
 #include "game/GameComponents.h"
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     Stage::EngineOptions engineOptions = Lumbra::EngineOptionsFrom(parsed.options);
     engineOptions.assetsDir = assets.path;
     Stage::Engine engine(engineOptions);
+    Stage::InstallDefaultModules(engine);
     Mirel::RegisterGameComponents();
 
     // Ctrl-C and SIGTERM end the run like closing the window: the quit call-ins still run.

@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
+#include "engine/modules/DefaultModules.h"
 #include "engine/render/RenderSystem.h"
 
 namespace Lumbra::Samples {
@@ -107,6 +108,7 @@ private:
 int RunEngine(const char* title, const LaunchOptions& launch, const SampleBuilder& build,
               const ErrorCounter& errors) {
     Stage::Engine engine(EngineOptionsFrom(launch));
+    Stage::InstallDefaultModules(engine);
 
     Stage::RenderSystem* render = nullptr;
     try {
