@@ -1,5 +1,6 @@
 #include "framework/FrameworkComponents.h"
 
+#include "framework/ai/AiComponents.h"
 #include "framework/effects/EffectComponents.h"
 #include "framework/localisation/LocalisationComponents.h"
 #include "framework/ui/FrameworkUiComponents.h"
@@ -10,6 +11,7 @@ void RegisterFrameworkComponents() {
     RegisterEffectComponents();
     RegisterLocalisationComponents();
     UI::RegisterFrameworkUiComponents();
+    AI::RegisterAiComponents();
 }
 
 }  // namespace TrellEngine
