@@ -4,6 +4,7 @@
 #include "framework/effects/EffectComponents.h"
 #include "framework/localisation/LocalisationComponents.h"
 #include "framework/ui/FrameworkUiComponents.h"
+#include "framework/velt/VeltComponents.h"
 
 namespace TrellEngine {
 
@@ -12,6 +13,7 @@ void RegisterFrameworkComponents() {
     RegisterLocalisationComponents();
     UI::RegisterFrameworkUiComponents();
     AI::RegisterAiComponents();
+    VeltEngine::RegisterVeltComponents();
 }
 
 }  // namespace TrellEngine
