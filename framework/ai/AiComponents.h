@@ -1,5 +1,5 @@
 #pragma once
-// AiComponents: makes the AI sample's and the character helpers' components nameable in
+// AiComponents: makes the AI sample's components, the character helpers and the joystick nameable in
 // templates. Registering again is harmless.
 
 namespace TrellEngine::AI {
