@@ -11,6 +11,7 @@
 //   sample_task_ai                                   (a window)
 //   sample_task_ai --headless --fixed-dt 0.0333 --seed 1 --screenshot task_ai.png
 
+#include <cmath>
 #include <string>
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/TextMesh.h"
 #include "framework/ai/AiController.h"
 #include "framework/ai/Player.h"
@@ -68,11 +70,23 @@ private:
         const bool atGiver = player.TrTarget && player.TrTarget == player.TrCurTaskNpc;
         std::string doing = there ? (atGiver ? "talking to " : "fighting ") : "walking to ";
         if (Stage::TextMesh* tag = _tag.Get()) tag->SetText(doing + target);
+        Flash(there && !atGiver ? player.TrTarget.Get() : nullptr);
         if (Stage::TextMesh* status = _status.Get())
             status->SetText(fmt::format("task from {} · tasks handed in: {}", giver, _handedIn));
     }
 
+    /// The enemy under attack throbs; the one before goes back to its size.
+    void Flash(Stage::Transform* enemy) {
+        if (Stage::Transform* previous = _flashed.Get(); previous && previous != enemy)
+            previous->SetLocalScale(Stage::Vec3::One());
+        _flashed = enemy;
+        if (!enemy) return;
+        const float throb = 1.2f + 0.2f * std::sin(Stage::Time::Now() * 10.0f);
+        enemy->SetLocalScale({throb, throb, 1});
+    }
+
     Stage::Ref<AiController> _ai;
+    Stage::Ref<Stage::Transform> _flashed;
     Stage::Ref<Stage::TextMesh> _tag, _status;
     const TrellEngine::AI::Behavior* _root = nullptr;
     int _handedIn = 0;

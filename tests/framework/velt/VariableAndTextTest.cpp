@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,29 @@ TEST(UtilityTextTest, SplitToLinesKeepsInnerEmptyLinesAndDropsTheFinalBreak) {
         {"one", {"one"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Utility::Text::SplitToLines(c.text), c.lines) << c.text;
+}
+
+// Random texts of letters and breaks: no line holds a break, and the lines joined again give the
+// text back up to how each break was spelt.
+TEST(UtilityTextTest, SplitToLinesOfRandomTexts) {
+    std::mt19937 random(17);
+    const char alphabet[] = {'a', 'b', '\r', '\n', '\0', '\xff'};
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(random() % 24, ' ');
+        for (char& c : text) c = alphabet[random() % sizeof(alphabet)];
+        const std::vector<std::string> lines = Utility::Text::SplitToLines(text);
+        std::string joined, canonical;
+        for (const auto& line : lines) {
+            EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+            joined += line + "\n";
+        }
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+            canonical += text[i] == '\r' ? '\n' : text[i];
+        }
+        if (!canonical.empty() && canonical.back() != '\n') canonical += '\n';
+        EXPECT_EQ(joined, canonical) << round;
+    }
 }
 
 TEST(UtilityTextTest, ReadLineAdvancesPastEachBreak) {
