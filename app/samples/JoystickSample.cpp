@@ -53,7 +53,8 @@ protected:
         stick->OnTouchMove = [this](const JoystickData& d) {
             _velocity = Stage::Vec3(d.x, d.y, 0) * (d.power * kSpeed);
             if (Stage::Text* text = _reading.Get())
-                text->SetText(fmt::format("angle {:.0f}° · angle360 {:.0f}° · power {:.2f}", d.angle, d.angle360, d.power));
+                text->SetText(fmt::format("angle {:.0f}° · angle360 {:.0f}° · power {:.2f}", d.angle,
+                                          d.angle360, d.power));
         };
     }
 
@@ -90,7 +91,9 @@ protected:
             const float t = std::min(1.0f, static_cast<float>(frame - drag.start) / static_cast<float>(span));
             const Stage::Vec2 at = drag.from + (drag.to - drag.from) * t;
             if (frame == drag.start) Push(engine, Stage::InputEventKind::PointerDown, at);
-            Push(engine, frame == drag.end ? Stage::InputEventKind::PointerUp : Stage::InputEventKind::PointerMove, at);
+            Push(engine,
+                 frame == drag.end ? Stage::InputEventKind::PointerUp : Stage::InputEventKind::PointerMove,
+                 at);
         }
     }
 

@@ -40,7 +40,8 @@ constexpr int kHeadlessTasks = 2;
 /// Counts handed-in tasks (each new tree after the first) and shows the character's step.
 class TaskWatch : public Stage::Component {
 public:
-    TaskWatch(AiController* ai, Stage::TextMesh* tag, Stage::TextMesh* status) : _ai(ai), _tag(tag), _status(status) {}
+    TaskWatch(AiController* ai, Stage::TextMesh* tag, Stage::TextMesh* status)
+        : _ai(ai), _tag(tag), _status(status) {}
 
 protected:
     void OnFrame() override {
@@ -51,15 +52,18 @@ protected:
         if (root != _root) {
             if (_root) ++_handedIn;
             _root = root;
-            if (_handedIn > 0) TrellEngine::Log::Info(fmt::format("task AI sample: {} task(s) handed in", _handedIn));
-            if (_handedIn >= kHeadlessTasks && Stage::Engine::Current().Headless()) Stage::Engine::Current().Quit();
+            if (_handedIn > 0)
+                TrellEngine::Log::Info(fmt::format("task AI sample: {} task(s) handed in", _handedIn));
+            if (_handedIn >= kHeadlessTasks && Stage::Engine::Current().Headless())
+                Stage::Engine::Current().Quit();
         }
         Show(*player);
     }
 
     void OnApplicationQuit() override {
         if (Stage::Engine::Current().Headless() && _handedIn < kHeadlessTasks)
-            TrellEngine::Log::Error(fmt::format("task AI sample: only {} of {} tasks handed in", _handedIn, kHeadlessTasks));
+            TrellEngine::Log::Error(
+                fmt::format("task AI sample: only {} of {} tasks handed in", _handedIn, kHeadlessTasks));
     }
 
 private:
@@ -95,7 +99,8 @@ private:
 void Build(Stage::Engine&) {
     Stage::SceneObject* root = Lumbra::Samples::SpawnTemplate("Samples/TaskAi");
     Stage::SceneObject* hero = StageExtend::GetChildByName(root, "Hero");
-    auto* tag = StageExtend::GetChildByName(StageExtend::GetChildByName(root, "HeroTag"), "Label")->Get<Stage::TextMesh>();
+    auto* tag = StageExtend::GetChildByName(StageExtend::GetChildByName(root, "HeroTag"), "Label")
+                    ->Get<Stage::TextMesh>();
     auto* status = StageExtend::GetChildByName(root, "Status")->Get<Stage::TextMesh>();
     root->AddComponent<TaskWatch>(hero->Get<AiController>(), tag, status);
 }

@@ -23,10 +23,11 @@ void RegisterAiComponents() {
         p.LimitDistance = f.Float("LimitDistance", p.LimitDistance);
     });
     registry.Register<AiController>("AiController");
-    registry.Register<Character::CharacterMove>("CharacterMove", [](Character::CharacterMove& m, Stage::FieldReader& f) {
-        f.Ref("TrTarget", m.TrTarget);
-        m.Speed = f.Float("Speed", m.Speed);
-    });
+    registry.Register<Character::CharacterMove>("CharacterMove",
+                                                [](Character::CharacterMove& m, Stage::FieldReader& f) {
+                                                    f.Ref("TrTarget", m.TrTarget);
+                                                    m.Speed = f.Float("Speed", m.Speed);
+                                                });
     registry.Register<Joystick>("Joystick", [](Joystick& j, Stage::FieldReader& f) {
         f.Ref("joystick", j.joystick);
         j.joystickRadius = f.Float("joystickRadius", j.joystickRadius);
@@ -40,9 +41,9 @@ void RegisterAiComponents() {
                 f.Fail("touchArea", "must be [x, y, width, height]");
         }
     });
-    registry.Register<Character::FollowCamera>("FollowCamera", [](Character::FollowCamera& c, Stage::FieldReader& f) {
-        f.Ref("TrTarget", c.TrTarget);
-    });
+    registry.Register<Character::FollowCamera>(
+        "FollowCamera",
+        [](Character::FollowCamera& c, Stage::FieldReader& f) { f.Ref("TrTarget", c.TrTarget); });
 }
 
 }  // namespace TrellEngine::AI

@@ -46,23 +46,26 @@ void AiController::SetAction() {
         else
             player->GetTask2();
     }
-    auto root = SequenceOf(ReceiveTask(), std::make_shared<Repeat>(AttackAi(), kEnemiesPerTask), FinishTask());
+    auto root =
+        SequenceOf(ReceiveTask(), std::make_shared<Repeat>(AttackAi(), kEnemiesPerTask), FinishTask());
     _treeBuilder.SetRoot(std::move(root));
 }
 
 BehaviorPtr AiController::ReceiveTask() {
-    return StepOrWalk(SequenceOf(std::make_shared<CndRoleInRange>(this), std::make_shared<TaskAction>(this)), this);
-}
-
-BehaviorPtr AiController::AttackAi() {
-    return StepOrWalk(SequenceOf(std::make_shared<SearchEnemyAction>(this), std::make_shared<CndRoleInRange>(this),
-                                 std::make_shared<AttackAction>(this)),
+    return StepOrWalk(SequenceOf(std::make_shared<CndRoleInRange>(this), std::make_shared<TaskAction>(this)),
                       this);
 }
 
+BehaviorPtr AiController::AttackAi() {
+    return StepOrWalk(
+        SequenceOf(std::make_shared<SearchEnemyAction>(this), std::make_shared<CndRoleInRange>(this),
+                   std::make_shared<AttackAction>(this)),
+        this);
+}
+
 BehaviorPtr AiController::FinishTask() {
-    return StepOrWalk(SequenceOf(std::make_shared<FinishTaskAction>(this), std::make_shared<CndRoleInRange>(this),
-                                 std::make_shared<TaskAction>(this)),
+    return StepOrWalk(SequenceOf(std::make_shared<FinishTaskAction>(this),
+                                 std::make_shared<CndRoleInRange>(this), std::make_shared<TaskAction>(this)),
                       this);
 }
 

@@ -4,11 +4,16 @@ namespace TrellEngine::AI {
 
 const char* StatusName(Status status) {
     switch (status) {
-        case Status::SUSCCESS: return "SUSCCESS";
-        case Status::RUNNING: return "RUNNING";
-        case Status::FAILURE: return "FAILURE";
-        case Status::ABORTED: return "ABORTED";
-        case Status::INVALID: break;
+        case Status::SUSCCESS:
+            return "SUSCCESS";
+        case Status::RUNNING:
+            return "RUNNING";
+        case Status::FAILURE:
+            return "FAILURE";
+        case Status::ABORTED:
+            return "ABORTED";
+        case Status::INVALID:
+            break;
     }
     return "INVALID";
 }

@@ -9,9 +9,11 @@ Status Repeat::Update() {
         switch (Child->NowStatus) {
             case Status::INVALID:
             case Status::RUNNING:
-            case Status::FAILURE: return Child->NowStatus;
+            case Status::FAILURE:
+                return Child->NowStatus;
             case Status::SUSCCESS:
-            case Status::ABORTED: break;
+            case Status::ABORTED:
+                break;
         }
         if (++_count == _limit) return Status::SUSCCESS;
         Child->NowStatus = Status::INVALID;

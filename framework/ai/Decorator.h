@@ -19,7 +19,8 @@ class Repeat : public Decorator {
 public:
     /// A limit below 1 counts as 1: a repeat that could never reach its limit would spin forever
     /// inside one tick over a child that succeeds at once.
-    Repeat(BehaviorPtr child, std::int32_t limit) : Decorator(std::move(child)), _limit(limit < 1 ? 1 : limit) {}
+    Repeat(BehaviorPtr child, std::int32_t limit)
+        : Decorator(std::move(child)), _limit(limit < 1 ? 1 : limit) {}
 
     void OnInitialize() override { _count = 0; }
     /// Without a child it reports INVALID.

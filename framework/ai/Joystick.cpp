@@ -61,7 +61,8 @@ void Joystick::ReplaceImmediate() {
     if (!isStarted) return;  // nothing remembered yet
     if (!locked)
         if (Stage::Transform* base = self.Get()) base->SetPosition(selfDefaultPosition);
-    if (Stage::SceneObject* knob = joystick.Get()) knob->GetTransform().SetLocalPosition(joystickDefaultLocalPos);
+    if (Stage::SceneObject* knob = joystick.Get())
+        knob->GetTransform().SetLocalPosition(joystickDefaultLocalPos);
 }
 
 void Joystick::OnSetUp() {
@@ -109,7 +110,8 @@ void Joystick::TouchDown(Stage::Vec2 pointer) {
     if (!isOnArea) return;
     if (locked) {
         const Stage::SceneObject* knob = joystick.Get();
-        const Stage::Vec2 at = WorldToScreen(knob ? knob->GetTransform().Position() : GetTransform().Position());
+        const Stage::Vec2 at =
+            WorldToScreen(knob ? knob->GetTransform().Position() : GetTransform().Position());
         touchOrigin = {at.x, at.y, 0};
     } else {
         touchOrigin = {pointer.x, pointer.y, 0};
@@ -174,7 +176,8 @@ Stage::Vec3 Joystick::ScreenToWorld(Stage::Vec2 screen, float z) const {
 
 Stage::Vec2 Joystick::WorldToScreen(Stage::Vec3 world) const {
     const Stage::Canvas* canvas = Stage::Canvas::Of(Owner());
-    if (const Stage::Camera* camera = canvas ? canvas->EventCamera() : nullptr) return camera->WorldToScreenPoint(world);
+    if (const Stage::Camera* camera = canvas ? canvas->EventCamera() : nullptr)
+        return camera->WorldToScreenPoint(world);
     return {world.x, world.y};
 }
 

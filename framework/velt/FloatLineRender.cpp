@@ -16,7 +16,8 @@ void FloatLineRender::OnFirstFrame() {
     const Stage::Vec3 origin = GetTransform().Position();
     m_pointList.clear();
     const int count = std::max(pointCount, 0);
-    for (int i = 0; i < count; ++i) m_pointList.emplace_back(origin.x + pointDistance * static_cast<float>(i), origin.y, 0.0f);
+    for (int i = 0; i < count; ++i)
+        m_pointList.emplace_back(origin.x + pointDistance * static_cast<float>(i), origin.y, 0.0f);
     lr->SetPoints(m_pointList);
 }
 

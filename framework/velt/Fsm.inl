@@ -11,8 +11,8 @@ std::shared_ptr<Fsm<T>> Fsm<T>::Create(std::string name, T* owner, StateList sta
         if (!state) throw Stage::ArgumentError("FSM states is invalid.");
         const std::type_index kind(typeid(*state));
         if (!fsm->m_States.emplace(kind, state).second)
-            throw Stage::ArgumentError("FSM '" + fsm->Name() + "' state '" + ReadableTypeName(typeid(*state)) +
-                                       "' is already exist.");
+            throw Stage::ArgumentError("FSM '" + fsm->Name() + "' state '" +
+                                       ReadableTypeName(typeid(*state)) + "' is already exist.");
         fsm->m_StateOrder.push_back(state);
     }
     for (auto& state : fsm->m_StateOrder) state->OnInit(*fsm);
@@ -31,8 +31,8 @@ std::shared_ptr<FsmState<T>> Fsm<T>::Require(const Type* stateType) const {
     if (m_IsDestroyed) throw Stage::InvalidOperationError("FSM '" + Name() + "' is destroyed.");
     std::shared_ptr<FsmState<T>> state = Find(stateType);
     if (!state)
-        throw Stage::InvalidOperationError("FSM '" + Name() + "' can not find state '" + stateType->FullName() +
-                                           "'.");
+        throw Stage::InvalidOperationError("FSM '" + Name() + "' can not find state '" +
+                                           stateType->FullName() + "'.");
     return state;
 }
 
@@ -47,14 +47,16 @@ void Fsm<T>::Enter(std::shared_ptr<FsmState<T>> state) {
 
 template <class T>
 void Fsm<T>::Start(const Type* stateType) {
-    if (IsRunning()) throw Stage::InvalidOperationError("FSM '" + Name() + "' is running, can not start again.");
+    if (IsRunning())
+        throw Stage::InvalidOperationError("FSM '" + Name() + "' is running, can not start again.");
     Enter(Require(stateType));
 }
 
 template <class T>
 void Fsm<T>::ChangeState(const Type* stateType) {
     std::shared_ptr<FsmState<T>> next = Require(stateType);
-    if (!m_CurrentState) throw Stage::InvalidOperationError("FSM '" + Name() + "' is not running, can not change state.");
+    if (!m_CurrentState)
+        throw Stage::InvalidOperationError("FSM '" + Name() + "' is not running, can not change state.");
     std::shared_ptr<FsmState<T>> leaving = m_CurrentState;
     leaving->OnLeave(*this, false);
     if (m_IsDestroyed) return;  // the leave hook shut the machine down

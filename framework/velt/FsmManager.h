@@ -34,7 +34,9 @@ public:
     void Shutdown() override;
 
     template <class T>
-    bool HasFsm(std::string_view name = "") const { return HasFsm(&TypeOf<T>(), name); }
+    bool HasFsm(std::string_view name = "") const {
+        return HasFsm(&TypeOf<T>(), name);
+    }
     /// The machine of owner type T under `name`, or null.
     template <class T>
     std::shared_ptr<IFsm<T>> GetFsm(std::string_view name = "") const {

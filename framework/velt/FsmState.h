@@ -68,7 +68,9 @@ protected:
         if (list.empty()) m_EventHandlers.erase(found);
     }
     template <class TState>
-    void ChangeState(IFsm<T>& fsm) { fsm.template ChangeState<TState>(); }
+    void ChangeState(IFsm<T>& fsm) {
+        fsm.template ChangeState<TState>();
+    }
     void ChangeState(IFsm<T>& fsm, const Type* stateType) { fsm.ChangeState(stateType); }
 
 private:

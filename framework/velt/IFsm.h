@@ -55,14 +55,22 @@ public:
     virtual bool RemoveData(const std::string& name) = 0;
 
     template <class TState>
-    void ChangeState() { ChangeState(&TypeOf<TState>()); }
+    void ChangeState() {
+        ChangeState(&TypeOf<TState>());
+    }
     template <class TState>
-    void Start() { Start(&TypeOf<TState>()); }
+    void Start() {
+        Start(&TypeOf<TState>());
+    }
     template <class TState>
-    bool HasState() const { return HasState(&TypeOf<TState>()); }
+    bool HasState() const {
+        return HasState(&TypeOf<TState>());
+    }
     /// The state of kind TState, or null.
     template <class TState>
-    TState* GetState() const { return dynamic_cast<TState*>(GetState(&TypeOf<TState>())); }
+    TState* GetState() const {
+        return dynamic_cast<TState*>(GetState(&TypeOf<TState>()));
+    }
     /// The data under `name` when it is a TData, else null.
     template <class TData>
     std::shared_ptr<TData> GetData(const std::string& name) const {

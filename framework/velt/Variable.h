@@ -58,7 +58,9 @@ public:
             return;
         }
         const T* typed = std::any_cast<T>(&value);
-        if (!typed) throw Stage::InvalidCastError("Variable of " + TypeOf<T>().FullName() + " can not store that value.");
+        if (!typed)
+            throw Stage::InvalidCastError("Variable of " + TypeOf<T>().FullName() +
+                                          " can not store that value.");
         m_Value = *typed;
     }
     void Reset() override { m_Value.reset(); }

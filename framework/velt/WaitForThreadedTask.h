@@ -26,7 +26,8 @@ enum class ThreadPriority { Low, BelowNormal, Normal, High };
 class WaitForThreadedTask {
 public:
     /// Starts the worker at once. A null task finishes at once.
-    explicit WaitForThreadedTask(std::function<void()> task, ThreadPriority priority = ThreadPriority::Normal);
+    explicit WaitForThreadedTask(std::function<void()> task,
+                                 ThreadPriority priority = ThreadPriority::Normal);
 
     /// True while the task runs (read by the waiting routine each frame).
     bool keepWaiting() const { return _state->isRunning.load(std::memory_order_acquire); }

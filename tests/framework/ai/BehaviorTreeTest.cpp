@@ -53,13 +53,19 @@ struct TreeCase {
 const std::vector<TreeCase>& TreeCases() {
     static const std::vector<TreeCase> cases = {
         {"SelectorResumesAtTheRunningChild",
-         [](Kit& k) { return k.With(std::make_shared<Selector>(), {k.Leaf("a", "F"), k.Leaf("b", "RS")}); },
+         [](Kit& k) {
+             return k.With(std::make_shared<Selector>(), {k.Leaf("a", "F"), k.Leaf("b", "RS")});
+         },
          {{'R', "a+ aF a/F b+ bR"}, {'S', "bS b/S"}}},
         {"SelectorFailsWhenEveryChildFails",
-         [](Kit& k) { return k.With(std::make_shared<Selector>(), {k.Leaf("a", "F"), k.Leaf("b", "F")}); },
+         [](Kit& k) {
+             return k.With(std::make_shared<Selector>(), {k.Leaf("a", "F"), k.Leaf("b", "F")});
+         },
          {{'F', "a+ aF a/F b+ bF b/F"}, {'F', "a+ aF a/F b+ bF b/F"}}},
         {"SelectorStopsAtTheFirstSuccess",
-         [](Kit& k) { return k.With(std::make_shared<Selector>(), {k.Leaf("a", "S"), k.Leaf("b", "S")}); },
+         [](Kit& k) {
+             return k.With(std::make_shared<Selector>(), {k.Leaf("a", "S"), k.Leaf("b", "S")});
+         },
          {{'S', "a+ aS a/S"}}},
         {"ActiveSelectorAbortsTheRunningChildWhenAnEarlierOneTakesOver",
          [](Kit& k) {
@@ -75,12 +81,14 @@ const std::vector<TreeCase>& TreeCases() {
          {{'R', "a+ aF a/F b+ bR a/A"}, {'S', "a+ aF a/F bS b/S"}}},
         {"SequenceOfImmediateSuccessesSucceedsInOneTick",
          [](Kit& k) {
-             return k.With(std::make_shared<Sequence>(), {k.Leaf("a", "S"), k.Leaf("b", "S"), k.Leaf("c", "S")});
+             return k.With(std::make_shared<Sequence>(),
+                           {k.Leaf("a", "S"), k.Leaf("b", "S"), k.Leaf("c", "S")});
          },
          {{'S', "a+ aS a/S b+ bS b/S c+ cS c/S"}}},
         {"SequenceResumesAtTheRunningChildAndStopsAtAFailure",
          [](Kit& k) {
-             return k.With(std::make_shared<Sequence>(), {k.Leaf("a", "S"), k.Leaf("b", "RF"), k.Leaf("c", "S")});
+             return k.With(std::make_shared<Sequence>(),
+                           {k.Leaf("a", "S"), k.Leaf("b", "RF"), k.Leaf("c", "S")});
          },
          {{'R', "a+ aS a/S b+ bR"}, {'F', "bF b/F"}}},
         {"ParallelRequireOneSuccessSucceedsAtOnce",
@@ -129,7 +137,8 @@ const std::vector<TreeCase>& TreeCases() {
          [](Kit& k) {
              auto seq = std::make_shared<Sequence>();
              seq->AddChild(std::make_shared<Selector>());  // fails
-             return k.With(std::make_shared<Selector>(), {seq, std::make_shared<Sequence>(), k.Leaf("a", "S")});
+             return k.With(std::make_shared<Selector>(),
+                           {seq, std::make_shared<Sequence>(), k.Leaf("a", "S")});
          },
          {{'S', ""}}},
     };

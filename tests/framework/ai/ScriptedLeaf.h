@@ -17,11 +17,16 @@ inline char StatusLetter(Status s) {
 
 inline Status StatusOfLetter(char c) {
     switch (c) {
-        case 'S': return Status::SUSCCESS;
-        case 'R': return Status::RUNNING;
-        case 'F': return Status::FAILURE;
-        case 'A': return Status::ABORTED;
-        default: return Status::INVALID;
+        case 'S':
+            return Status::SUSCCESS;
+        case 'R':
+            return Status::RUNNING;
+        case 'F':
+            return Status::FAILURE;
+        case 'A':
+            return Status::ABORTED;
+        default:
+            return Status::INVALID;
     }
 }
 

@@ -50,8 +50,12 @@ struct TaskScene {
 // The AI's log lines as short words, in order.
 std::vector<std::string> Steps(const Stage::TestWorld& world) {
     static const std::vector<std::pair<std::string, std::string>> words = {
-        {"接取任务AI", "take"},       {"接取任务...", "task2"},       {"到达目的地", "reach"},
-        {"准备接受任务", "wait"},     {"接受任务成功", "done"},       {"攻击怪物结束", "kill"},
+        {"接取任务AI", "take"},
+        {"接取任务...", "task2"},
+        {"到达目的地", "reach"},
+        {"准备接受任务", "wait"},
+        {"接受任务成功", "done"},
+        {"攻击怪物结束", "kill"},
         {"行为树执行完成,状态为SUSCCESS", "end"},
     };
     std::vector<std::string> steps;
@@ -68,8 +72,8 @@ TEST(TaskAiTest, TwoFullCyclesWalkWaitHuntThreeReturnAndHandIn) {
     TaskScene scene({0, 0, 0}, {-6, 0, 0}, {-6, 0, 0}, {{4, 0, 0}, {8, 0, 0}, {0, 5, 0}});
     std::vector<std::string> expected;
     for (int cycle = 0; cycle < 2; ++cycle) {
-        for (const char* step : {"take", "reach", "wait", "done", "reach", "kill", "reach", "kill", "reach", "kill",
-                                 "reach", "wait", "done", "end"})
+        for (const char* step : {"take", "reach", "wait", "done", "reach", "kill", "reach", "kill", "reach",
+                                 "kill", "reach", "wait", "done", "end"})
             expected.push_back(step);
     }
     expected.push_back("take");
@@ -96,12 +100,14 @@ TEST(TaskAiTest, EnemiesFallNearestFirstAndEachStepWaitsASecondAtItsPlace) {
         for (std::size_t i = before; i < world.Lines().size(); ++i) {
             const std::string& text = world.Lines()[i].text;
             if (text.find("准备接受任务") != std::string::npos) waitStart = world.GetEngine().GameTime();
-            if (text.find("接受任务成功") != std::string::npos) waits.push_back(world.GetEngine().GameTime() - waitStart);
+            if (text.find("接受任务成功") != std::string::npos)
+                waits.push_back(world.GetEngine().GameTime() - waitStart);
             if (text.find("攻击怪物结束") == std::string::npos) continue;
             // The one that fell this frame (the search has already picked the next target).
             for (std::size_t e = 0; e < 3; ++e) {
                 SceneObject* enemy = scene.enemies->Child(e);
-                if (enemy->ActiveSelf() || std::find(order.begin(), order.end(), enemy->Name()) != order.end())
+                if (enemy->ActiveSelf() ||
+                    std::find(order.begin(), order.end(), enemy->Name()) != order.end())
                     continue;
                 order.push_back(enemy->Name());
                 // Within reach, plus the one step toward the next enemy taken in the same tick.

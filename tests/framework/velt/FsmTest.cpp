@@ -29,16 +29,20 @@ public:
     void Subscribe(int id, const FsmEventHandler<Hero>& handler) { SubscribeEvent(id, handler); }
     void Unsubscribe(int id, const FsmEventHandler<Hero>& handler) { UnsubscribeEvent(id, handler); }
     template <class TState>
-    void Go(IFsm<Hero>& fsm) { ChangeState<TState>(fsm); }
+    void Go(IFsm<Hero>& fsm) {
+        ChangeState<TState>(fsm);
+    }
 
 protected:
     void OnInit(IFsm<Hero>& fsm) override { Write(fsm, "init"); }
     void OnEnter(IFsm<Hero>& fsm) override { Write(fsm, "enter"); }
     void OnUpdate(IFsm<Hero>& fsm, float elapse, float) override {
         Write(fsm, "update " + std::to_string(elapse).substr(0, 3));
-        if (onUpdate) onUpdate(fsm);
+        if (auto step = onUpdate) step(fsm);  // a copy: the step may replace itself
     }
-    void OnLeave(IFsm<Hero>& fsm, bool shutdown) override { Write(fsm, shutdown ? "leave shutdown" : "leave"); }
+    void OnLeave(IFsm<Hero>& fsm, bool shutdown) override {
+        Write(fsm, shutdown ? "leave shutdown" : "leave");
+    }
     void OnDestroy(IFsm<Hero>& fsm) override {
         Write(fsm, "destroy");
         FsmState<Hero>::OnDestroy(fsm);
@@ -157,7 +161,8 @@ TEST(FsmManagerTest, FullNamesAreUniquePerOwnerTypeAndName) {
     EXPECT_EQ(ErrorOf([&] { manager.CreateFsm<Slime>(nullptr, {std::make_shared<EmptyState>()}); }),
               "FSM owner is invalid.");
     EXPECT_NE(ErrorOf([&] {
-                  manager.CreateFsm<Slime>(&slime, {std::make_shared<EmptyState>(), std::make_shared<EmptyState>()});
+                  manager.CreateFsm<Slime>(&slime,
+                                           {std::make_shared<EmptyState>(), std::make_shared<EmptyState>()});
               }).find("is already exist."),
               std::string::npos);
     EXPECT_EQ(manager.Count(), 2);
@@ -167,7 +172,8 @@ TEST(FsmManagerTest, RegistryErrorsAndUnknownNames) {
     FsmManager manager;
     EXPECT_EQ(ErrorOf([&] { manager.HasFsm(nullptr); }), "Owner type is invalid.");
     EXPECT_EQ(ErrorOf([&] { manager.GetFsm(nullptr, "a"); }), "Owner type is invalid.");
-    EXPECT_EQ(ErrorOf([&] { manager.DestroyFsm(static_cast<const Type*>(nullptr)); }), "Owner type is invalid.");
+    EXPECT_EQ(ErrorOf([&] { manager.DestroyFsm(static_cast<const Type*>(nullptr)); }),
+              "Owner type is invalid.");
     EXPECT_EQ(ErrorOf([&] { manager.DestroyFsm(static_cast<const FsmBase*>(nullptr)); }), "FSM is invalid.");
     EXPECT_FALSE(manager.DestroyFsm<Hero>());
     EXPECT_FALSE(manager.DestroyFsm<Hero>("a"));
@@ -196,6 +202,16 @@ TEST(FsmManagerTest, AnUpdatePassRunsOverASnapshot) {
     EXPECT_EQ(late.log.back(), "1 enter");      // not in this pass
     manager.Update(0.5f, 0.5f);
     EXPECT_EQ(late.log.back(), "1 update 0.5");
+
+    // A machine shut down by hand stays registered but is skipped.
+    int updates = 0;
+    idle->onUpdate = [&](IFsm<Hero>&) { ++updates; };
+    manager.Update(0.5f, 0.5f);
+    EXPECT_EQ(updates, 1);
+    dynamic_cast<FsmBase&>(*a).Shutdown();
+    manager.Update(0.5f, 0.5f);
+    EXPECT_TRUE(manager.HasFsm<Hero>("1"));
+    EXPECT_EQ(updates, 1);
 }
 
 TEST(FsmManagerTest, ShutdownEndsEveryMachineEvenFromInsideAnUpdate) {

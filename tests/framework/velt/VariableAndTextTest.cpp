@@ -95,12 +95,19 @@ TEST(UtilityTextTest, ReadLineAdvancesPastEachBreak) {
 
 TEST(UtilityTextTest, FieldNameForDisplay) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"m_MaxSpeed", "Max Speed"}, {"HPValue", "HP Value"},   {"", ""},
-        {"speed", "speed"},          {"m_", ""},                 {"URL", "URL"},
-        {"getHTTPResponse", "get HTTP Response"},                {"m_m_Value", "m_ Value"},
-        {"  padded", "padded"},      {"x2Pos", "x2 Pos"},
+        {"m_MaxSpeed", "Max Speed"},
+        {"HPValue", "HP Value"},
+        {"", ""},
+        {"speed", "speed"},
+        {"m_", ""},
+        {"URL", "URL"},
+        {"getHTTPResponse", "get HTTP Response"},
+        {"m_m_Value", "m_ Value"},
+        {"  padded", "padded"},
+        {"x2Pos", "x2 Pos"},
     };
-    for (const auto& [field, shown] : cases) EXPECT_EQ(Utility::Text::FieldNameForDisplay(field), shown) << field;
+    for (const auto& [field, shown] : cases)
+        EXPECT_EQ(Utility::Text::FieldNameForDisplay(field), shown) << field;
 }
 
 TEST(UtilityTextTest, FullNamesOfTypes) {
