@@ -107,6 +107,18 @@ TEST_F(JoystickTest, ReadingsForATableOfDrags) {
     }
 }
 
+TEST_F(JoystickTest, TheFirstTouchDrivesItLikeTheMouse) {
+    Make();
+    world.TouchDown(0, At(300, 300));
+    world.TouchMove(0, At(300, 400));
+    world.TouchUp(0, At(300, 400));
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+    ASSERT_EQ(readings.size(), 1u);
+    EXPECT_NEAR(readings[0].angle, 90, 1e-3);
+    EXPECT_NEAR(readings[0].power, 0.5f, 1e-5);
+}
+
 TEST_F(JoystickTest, AZeroLengthDragSendsNoReadingAndASmallOneStartsThem) {
     Make();
     world.PointerDown(At(300, 300));
