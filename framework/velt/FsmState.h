@@ -44,6 +44,7 @@ protected:
         (void)fsm, (void)elapseSeconds, (void)realElapseSeconds;
     }
     virtual void OnLeave(IFsm<T>& fsm, bool isShutdown) { (void)fsm, (void)isShutdown; }
+    /// Drops the event handlers; an override calls it.
     virtual void OnDestroy(IFsm<T>& fsm) {
         (void)fsm;
         m_EventHandlers.clear();

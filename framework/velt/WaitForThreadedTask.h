@@ -8,7 +8,8 @@
 // between the waiter and the worker, so the waiter may be destroyed (or its routine ended) while
 // the worker still runs: the worker then finishes on its own and touches nothing of the waiter.
 // What the task itself captures must stay valid until it returns; capture shared data by
-// shared_ptr. An exception thrown by the task ends it: it is kept for Error() and logged.
+// shared_ptr. An exception thrown by the task ends it: it is kept for Error() and logged. When no
+// thread can be started, the wait ends at once with that error kept and logged.
 
 #include <atomic>
 #include <exception>
@@ -43,6 +44,8 @@ private:
         std::atomic<bool> isRunning{true};
         std::exception_ptr error;  // written before isRunning goes false
     };
+    /// The worker's body: runs the task, keeps what it threw, then clears the flag.
+    static void Work(std::shared_ptr<State> state, std::function<void()> task);
     std::shared_ptr<State> _state;
     ThreadPriority _priority;
 };
