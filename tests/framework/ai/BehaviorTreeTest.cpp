@@ -121,6 +121,32 @@ const std::vector<TreeCase>& TreeCases() {
                            {k.Leaf("a", "F"), k.Leaf("b", "F")});
          },
          {{'F', "a+ aF a/F b+ bF b/F"}}},
+        {"FilterRunsItsActionOnceItsConditionsHold",
+         [](Kit& k) {
+             auto filter = std::make_shared<Filter>();
+             filter->AddAction(k.Leaf("act", "RS"));
+             filter->AddCondition(k.Cond("c1", "S"));
+             filter->AddCondition(k.Cond("c2", "S"));
+             return filter;
+         },
+         {{'R', "c2+ c2S c2/S c1+ c1S c1/S act+ actR"}, {'S', "actS act/S"}}},
+        {"FilterStopsAtAFailingCondition",
+         [](Kit& k) {
+             auto filter = std::make_shared<Filter>();
+             filter->AddAction(k.Leaf("act", "S"));
+             filter->AddCondition(k.Cond("c", "F"));
+             return filter;
+         },
+         {{'F', "c+ cF c/F"}}},
+        {"MonitorRestartsItsRunningActionEachPassWhileTheConditionHolds",
+         [](Kit& k) {
+             auto monitor = std::make_shared<Moniter>(Policy::RequireAll, Policy::RequireOne);
+             monitor->AddAction(k.Leaf("act", "R"));
+             monitor->AddCondition(k.Cond("c", "S"));
+             return monitor;
+         },
+         // A pass that settles nothing reports FAILURE and aborts the running action.
+         {{'F', "c+ cS c/S act+ actR act/A"}, {'F', "act+ actR act/A"}}},
         {"RepeatRunsAnImmediateSuccessUpToItsLimitInOneTick",
          [](Kit& k) { return std::make_shared<Repeat>(k.Leaf("a", "S"), 3); },
          {{'S', "a+ aS a/S a+ aS a/S a+ aS a/S"}}},
