@@ -9,7 +9,6 @@
 
 #include "bridges/BridgeComponents.h"
 #include "bridges/TrellAdManager.h"
-#include "engine/core/EngineComponents.h"
 #include "engine/core/SceneObject.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/resources/PromoSettings.h"
@@ -37,7 +36,6 @@ public:
     static constexpr const char* OwnId = "1111111";
 
     Fixture() : ui(RealAssets()) {
-        Stage::RegisterEngineComponents();
         TrellEngine::RegisterFrameworkComponents();
         TrellEngine::RegisterBridgeComponents();
         TrellEngine::PromoSettings::HostUrl = host.Url("/");
