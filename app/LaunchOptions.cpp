@@ -5,8 +5,6 @@
 #include <functional>
 #include <map>
 
-#include "framework/resources/PromoSettings.h"
-
 namespace Lumbra {
 namespace {
 
@@ -231,11 +229,6 @@ Stage::EngineOptions EngineOptionsFrom(const LaunchOptions& launch) {
     options.persistentDataDir = launch.dataDir;
     options.languageTag = launch.languageTag;
     return options;
-}
-
-void ApplyPromoSettings(const LaunchOptions& launch) {
-    if (launch.promoUrl) TrellEngine::PromoSettings::HostUrl = *launch.promoUrl;
-    if (launch.promoGameId) TrellEngine::PromoSettings::GameId = *launch.promoGameId;
 }
 
 }  // namespace Lumbra

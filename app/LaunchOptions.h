@@ -46,7 +46,5 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args);
 std::string UsageText();
 /// The engine settings the options ask for.
 Stage::EngineOptions EngineOptionsFrom(const LaunchOptions& launch);
-/// Puts the house-ad flags, where given, into the framework's settings.
-void ApplyPromoSettings(const LaunchOptions& launch);
 
 }  // namespace Lumbra

@@ -15,6 +15,7 @@
 #include "app/Autoplay.h"
 #include "app/DesktopKeys.h"
 #include "app/LaunchOptions.h"
+#include "app/PromoFlags.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "engine/core/Console.h"

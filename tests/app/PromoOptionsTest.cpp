@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/LaunchOptions.h"
+#include "app/PromoFlags.h"
 #include "framework/resources/PromoSettings.h"
 
 namespace Lumbra {
