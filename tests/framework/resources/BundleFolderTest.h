@@ -21,7 +21,7 @@
 namespace TrellEngine::Testing {
 
 class BundleFolderTest : public ::testing::Test {
-protected:
+public:
     BundleFolderTest() : assets(MakeAssets()), world(WorldOver(assets)) {}
     ~BundleFolderTest() override {
         SResources::Mode = LoadMode::Resources;
