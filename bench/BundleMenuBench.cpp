@@ -1,7 +1,8 @@
 // Opening the main menu from the built bundles against opening it from the resource store, each
-// in a fresh engine after the game's start-up: the time to load and build the menu panel (its
-// template, its pictures and, in bundle mode, the manifest and every bundle the menu needs), and
-// the heap that the opened menu leaves in use ("heap_kb").
+// in a fresh engine after the game's start-up with the store's cache emptied: the time to load and build the
+// menu panel (its template, its pictures and, in bundle mode, the manifest and every bundle the menu needs),
+// and the heap that the opened menu leaves in use ("heap_kb"). A fixed number of runs: each needs a whole
+// start-up first, which is not timed.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -20,7 +21,9 @@ namespace {
 
 using TrellEngine::LoadMode;
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+std::size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
 
 void OpenMenu(benchmark::State& state, LoadMode mode) {
     Stage::Console::SetEcho(false);
@@ -36,11 +39,16 @@ void OpenMenu(benchmark::State& state, LoadMode mode) {
             world.Step(3);
             TrellEngine::UI::PanelRoot::WinPanel->GetChildPanel("UiMenuPanel")->CloseImmediate();
             world.Step();
+            // Both modes start cold: nothing of the first menu stays cached in the store.
+            TrellEngine::UI::PanelRoot::WinPanel->tmpPrefab.reset();
+            world.GetEngine().Resources().UnloadUnused();
             TrellEngine::SResources::Mode = mode;
             const std::size_t before = HeapInUse();
             state.ResumeTiming();
 
-            TrellEngine::UI::PanelRoot::WinPanel->NewChildPanel<Mirel::UiMenuPanel>("UI/UIMenu/UiMenuPanel", {})->Show();
+            TrellEngine::UI::PanelRoot::WinPanel
+                ->NewChildPanel<Mirel::UiMenuPanel>("UI/UIMenu/UiMenuPanel", {})
+                ->Show();
             world.Step();
 
             state.PauseTiming();
@@ -53,11 +61,15 @@ void OpenMenu(benchmark::State& state, LoadMode mode) {
     Stage::Console::SetEcho(true);
 }
 
-void BM_MenuFromStore(benchmark::State& state) { OpenMenu(state, LoadMode::Resources); }
-void BM_MenuFromBundles(benchmark::State& state) { OpenMenu(state, LoadMode::Assetbundle); }
+void BM_MenuFromStore(benchmark::State& state) {
+    OpenMenu(state, LoadMode::Resources);
+}
+void BM_MenuFromBundles(benchmark::State& state) {
+    OpenMenu(state, LoadMode::Assetbundle);
+}
 
 }  // namespace
 
-BENCHMARK(BM_MenuFromStore)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MenuFromBundles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuFromStore)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_MenuFromBundles)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_MAIN();

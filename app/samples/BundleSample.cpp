@@ -44,4 +44,6 @@ void Build(Stage::Engine& engine) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return Lumbra::Samples::RunSample(argc, argv, "sample_bundle", Build); }
+int main(int argc, char** argv) {
+    return Lumbra::Samples::RunSample(argc, argv, "sample_bundle", Build);
+}

@@ -39,7 +39,9 @@ bool IsScene(const std::string& file) {
     return ResourceStore::KindOfExtension(fs::path(file).extension().string()) == AssetKind::Scene;
 }
 
-AssetBundleSystem& System() { return Engine::Current().Module<AssetBundleSystem>(); }
+AssetBundleSystem& System() {
+    return Engine::Current().Module<AssetBundleSystem>();
+}
 
 bool RefuseDuplicate(const fs::path& file) {
     if (!System().FindLoaded(file)) return false;
@@ -54,7 +56,9 @@ AssetBundle::AssetBundle(fs::path file, std::unique_ptr<BundleArchive> archive)
     SetName(_file.filename().string());
 }
 
-AssetBundle::~AssetBundle() { Unload(false); }
+AssetBundle::~AssetBundle() {
+    Unload(false);
+}
 
 std::shared_ptr<AssetBundle> AssetBundle::FromBytes(const fs::path& file, std::string bytes) {
     std::string error;
@@ -99,7 +103,8 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const f
         in->read(bytes->data() + before, static_cast<std::streamsize>(kSliceBytes));
         bytes->resize(before + static_cast<std::size_t>(in->gcount()));
         if (*in) {
-            request->SetProgress(total ? 0.9f * static_cast<float>(bytes->size()) / static_cast<float>(total) : 0);
+            request->SetProgress(total ? 0.9f * static_cast<float>(bytes->size()) / static_cast<float>(total)
+                                       : 0);
             return false;
         }
         request->SetBundle(FromBytes(file, std::move(*bytes)));
@@ -149,7 +154,9 @@ std::vector<std::string> AssetBundle::PathsNamed(const std::string& name) const 
     return paths;
 }
 
-bool AssetBundle::Contains(const std::string& name) const { return !PathsNamed(name).empty(); }
+bool AssetBundle::Contains(const std::string& name) const {
+    return !PathsNamed(name).empty();
+}
 
 std::vector<AssetPtr> AssetBundle::LoadEveryKind(const std::string& name) {
     if (!_loaded) return {};
@@ -170,7 +177,8 @@ std::vector<AssetPtr> AssetBundle::LoadAllAssets() {
     std::vector<std::string> paths;
     for (const std::string& file : _archive->Files()) {
         const std::string path = ResourcePathOf(file);
-        if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+        if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(path);
     }
     std::vector<AssetPtr> out;
     for (const std::string& path : paths)
@@ -209,7 +217,9 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     System().Remove(*this);
 }
 
-const std::vector<std::string>& AssetBundle::Files() const { return _archive->Files(); }
+const std::vector<std::string>& AssetBundle::Files() const {
+    return _archive->Files();
+}
 
 std::optional<std::string> AssetBundle::Read(const std::string& file) const {
     std::string error;

@@ -12,9 +12,11 @@ AssetBundleManifest::AssetBundleManifest(std::string resourcePath,
     : Asset(std::move(resourcePath), AssetKind::Manifest), _bundles(std::move(bundles)) {}
 
 std::shared_ptr<AssetBundleManifest> AssetBundleManifest::FromText(std::string resourcePath,
-                                                                   const std::string& text, std::string& error) {
+                                                                   const std::string& text,
+                                                                   std::string& error) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("bundles") || !json["bundles"].is_object()) {
+    if (json.is_discarded() || !json.is_object() || !json.contains("bundles") ||
+        !json["bundles"].is_object()) {
         error = "a manifest is a JSON object with a \"bundles\" object";
         return nullptr;
     }

@@ -20,7 +20,9 @@ AssetBundleSystem::~AssetBundleSystem() {
     }
 }
 
-void AssetBundleSystem::Add(AssetBundle& bundle) { _loaded.push_back(&bundle); }
+void AssetBundleSystem::Add(AssetBundle& bundle) {
+    _loaded.push_back(&bundle);
+}
 
 void AssetBundleSystem::Remove(const AssetBundle& bundle) {
     _loaded.erase(std::remove(_loaded.begin(), _loaded.end(), &bundle), _loaded.end());

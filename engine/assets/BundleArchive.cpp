@@ -62,7 +62,8 @@ std::unique_ptr<BundleArchive> BundleArchive::Open(std::string bytes, std::strin
     zip_error_fini(&zipError);
     int commentLength = 0;
     const char* comment = zip_get_archive_comment(archive->_zip, &commentLength, ZIP_FL_ENC_RAW);
-    if (!comment || std::string_view(comment, static_cast<std::size_t>(commentLength)) != BundleFormat::Magic) {
+    if (!comment ||
+        std::string_view(comment, static_cast<std::size_t>(commentLength)) != BundleFormat::Magic) {
         error = "not a bundle (wrong magic)";
         return nullptr;
     }

@@ -11,8 +11,8 @@
 namespace Stage {
 namespace {
 
-constexpr zip_uint16_t kDosTime = 0;       // 00:00:00
-constexpr zip_uint16_t kDosDate = 0x21;    // 1980-01-01, the earliest a zip can say
+constexpr zip_uint16_t kDosTime = 0;     // 00:00:00
+constexpr zip_uint16_t kDosDate = 0x21;  // 1980-01-01, the earliest a zip can say
 constexpr zip_uint32_t kFileMode = 0100644u << 16;
 
 std::string ReadExisting(const std::filesystem::path& file) {

@@ -11,7 +11,7 @@
 namespace Stage {
 
 struct BundleEntry {
-    std::string name;   // "UI/UIMenu/UiMenuPanel.tpl"
+    std::string name;  // "UI/UIMenu/UiMenuPanel.tpl"
     std::string bytes;
 };
 

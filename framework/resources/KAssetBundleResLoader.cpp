@@ -20,7 +20,9 @@ Stage::Routine LoadEvery(std::shared_ptr<Stage::AssetBundleRequest> request,
     callback(request->AllAssets(), request->Progress());
 }
 
-Stage::Routine Nothing() { co_return; }
+Stage::Routine Nothing() {
+    co_return;
+}
 
 }  // namespace
 

@@ -19,7 +19,8 @@ public:
     using AssetCallback = std::function<void(Stage::AssetPtr asset, float progress)>;
     using AllAssetsCallback = std::function<void(std::vector<Stage::AssetPtr> assets, float progress)>;
 
-    explicit KAssetBundleResLoader(std::shared_ptr<Stage::AssetBundle> bundle) : _assetBundle(std::move(bundle)) {}
+    explicit KAssetBundleResLoader(std::shared_ptr<Stage::AssetBundle> bundle)
+        : _assetBundle(std::move(bundle)) {}
 
     /// The asset of that name, or null with the warning "res not contain".
     Stage::AssetPtr LoadAsset(const std::string& resName) override;

@@ -36,7 +36,9 @@ Stage::Routine LoadFile(SAssetBundleLoader* loader, std::weak_ptr<const int> lif
     }
 }
 
-Stage::Routine Nothing() { co_return; }
+Stage::Routine Nothing() {
+    co_return;
+}
 
 }  // namespace
 
@@ -55,10 +57,11 @@ std::string SAssetBundleLoader::JoinPath(const std::string& a, const std::string
 }
 
 std::shared_ptr<Stage::AssetBundle> SAssetBundleLoader::LoadAssetBundle() {
-    const std::string& path = FileExists(BundlePersistentDataPath) ? BundlePersistentDataPath
-                                                                     : BundleStreamingAssetsDataPath;
+    const std::string& path =
+        FileExists(BundlePersistentDataPath) ? BundlePersistentDataPath : BundleStreamingAssetsDataPath;
     Log::Critical("AassetBundle File Load : " + path);
-    std::shared_ptr<Stage::AssetBundle> bundle = FileExists(path) ? Stage::AssetBundle::LoadFromFile(path) : nullptr;
+    std::shared_ptr<Stage::AssetBundle> bundle =
+        FileExists(path) ? Stage::AssetBundle::LoadFromFile(path) : nullptr;
     if (!bundle) {
         Log::Error("bundle file is not exist == " + BundleName);
         return nullptr;

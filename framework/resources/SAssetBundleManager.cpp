@@ -25,7 +25,8 @@ const SAssetBundleObjects* SAssetBundleManager::CachedObjects(const std::string&
     return CacheOf(bundleFile);
 }
 
-void SAssetBundleManager::AddBundleRes(const std::string& bundleName, const std::vector<Stage::AssetPtr>& objs) {
+void SAssetBundleManager::AddBundleRes(const std::string& bundleName,
+                                       const std::vector<Stage::AssetPtr>& objs) {
     SAssetBundleObjects* objects = CacheOf(bundleName);
     if (!objects) objects = &_bundleResHelper.emplace_back(bundleName, SAssetBundleObjects{}).second;
     for (const Stage::AssetPtr& obj : objs)
@@ -81,7 +82,8 @@ void SAssetBundleManager::LoadAssetAnync(const std::string& bundleName, const st
         }));
 }
 
-void SAssetBundleManager::LoadAllAssetsAsync(const std::string& bundleName, AllAssetsCallback loadingCallBack) {
+void SAssetBundleManager::LoadAllAssetsAsync(const std::string& bundleName,
+                                             AllAssetsCallback loadingCallBack) {
     if (!loadingCallBack) return;
     const std::string b = bundleName.ends_with(kAssetSuffix) ? bundleName : bundleName + kAssetSuffix;
     if (const SAssetBundleObjects* cached = CacheOf(b)) loadingCallBack(cached->GetAllResObjs(), 1.0f);

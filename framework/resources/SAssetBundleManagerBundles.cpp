@@ -40,14 +40,16 @@ void SAssetBundleManager::SetAssetBundlePath(const std::string& path) {
     Log::Debug("AssetBundle Path: " + path);
 }
 
-std::shared_ptr<SAssetBundleManifestLoader> SAssetBundleManager::LoadManifestAsset(const std::string& resPath) {
+std::shared_ptr<SAssetBundleManifestLoader> SAssetBundleManager::LoadManifestAsset(
+    const std::string& resPath) {
     if (const auto it = _manifestDict.find(resPath); it != _manifestDict.end()) return it->second;
     auto loader = std::make_shared<SAssetBundleManifestLoader>(resPath);
     auto& helper = Instance()->_manifestHelper;
     for (const std::string& bundle : loader->GetAllAssetBundles()) {
         // One manifest per bundle: the first that listed it keeps it.
         if (!helper.emplace(bundle, loader).second)
-            Log::Warning(bundle + " is listed by another loaded manifest already; " + resPath + " does not list it");
+            Log::Warning(bundle + " is listed by another loaded manifest already; " + resPath +
+                         " does not list it");
     }
     _manifestDict[resPath] = loader;
     return loader;
@@ -64,12 +66,14 @@ bool SAssetBundleManager::IsLoadAssetBundle(const std::string& bundleName) {
     return _loadHelper.count(bundleName) != 0;
 }
 
-std::shared_ptr<SAssetBundleRelationManager> SAssetBundleManager::LoadedBundle(const std::string& bundleName) {
+std::shared_ptr<SAssetBundleRelationManager> SAssetBundleManager::LoadedBundle(
+    const std::string& bundleName) {
     const auto it = _loadHelper.find(bundleName);
     return it == _loadHelper.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<SAssetBundleRelationManager> SAssetBundleManager::LoadAssetBundle(const std::string& bundleName) {
+std::shared_ptr<SAssetBundleRelationManager> SAssetBundleManager::LoadAssetBundle(
+    const std::string& bundleName) {
     auto& helper = Instance()->_manifestHelper;
     const auto manifest = helper.find(bundleName);
     if (manifest == helper.end()) {
@@ -89,7 +93,8 @@ std::shared_ptr<SAssetBundleRelationManager> SAssetBundleManager::LoadAssetBundl
     return entry;
 }
 
-void SAssetBundleManager::LoadAssetBundleDependences(const std::string& bundleName, const std::string& refName) {
+void SAssetBundleManager::LoadAssetBundleDependences(const std::string& bundleName,
+                                                     const std::string& refName) {
     if (const auto loaded = LoadedBundle(bundleName)) {
         loaded->AddReference(refName);
         return;

@@ -22,7 +22,8 @@ std::vector<std::string> SAssetBundleManifestLoader::GetAllDependencies(const st
 }
 
 void SAssetBundleManifestLoader::Debugger() const {
-    for (const std::string& name : GetAllAssetBundles()) Log::Critical("AssetBundle contian asset name == " + name);
+    for (const std::string& name : GetAllAssetBundles())
+        Log::Critical("AssetBundle contian asset name == " + name);
 }
 
 }  // namespace TrellEngine

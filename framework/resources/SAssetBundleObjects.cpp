@@ -22,7 +22,9 @@ void SAssetBundleObjects::AddResObj(const std::string& resName, Stage::AssetPtr 
     if (!IsLoadRes(resName)) _objHelper.emplace_back(Lower(resName), std::move(tmpObj));
 }
 
-bool SAssetBundleObjects::IsLoadRes(const std::string& resName) const { return GetResObj(resName) != nullptr; }
+bool SAssetBundleObjects::IsLoadRes(const std::string& resName) const {
+    return GetResObj(resName) != nullptr;
+}
 
 Stage::AssetPtr SAssetBundleObjects::GetResObj(const std::string& resName) const {
     const std::string name = Lower(resName);

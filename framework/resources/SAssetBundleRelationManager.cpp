@@ -5,7 +5,8 @@
 namespace TrellEngine {
 
 SAssetBundleRelationManager::SAssetBundleRelationManager(std::string bundleName)
-    : BundleName(std::move(bundleName)), AssetBundleLoader(std::make_unique<SAssetBundleLoader>(BundleName)) {}
+    : BundleName(std::move(bundleName)),
+      AssetBundleLoader(std::make_unique<SAssetBundleLoader>(BundleName)) {}
 
 void SAssetBundleRelationManager::SetDependences(const std::vector<std::string>& depences) {
     _depedenceBundle_List.insert(_depedenceBundle_List.end(), depences.begin(), depences.end());
@@ -23,6 +24,8 @@ bool SAssetBundleRelationManager::RemoveReference(const std::string& bundleName)
     return true;
 }
 
-void SAssetBundleRelationManager::BundleFinish(const std::string&) { IsBundleLoadFinish = true; }
+void SAssetBundleRelationManager::BundleFinish(const std::string&) {
+    IsBundleLoadFinish = true;
+}
 
 }  // namespace TrellEngine

@@ -15,13 +15,13 @@
 namespace Lumbra::Bundler {
 
 struct BundleFile {
-    std::string name;                  // inside the bundle: the path below the folder, "UI/X/Y.tpl"
-    std::filesystem::path source;      // on disk
+    std::string name;              // inside the bundle: the path below the folder, "UI/X/Y.tpl"
+    std::filesystem::path source;  // on disk
 };
 
 struct BundlePlan {
-    std::map<std::string, std::vector<BundleFile>> bundles;         // bundle name -> files, by name
-    std::map<std::string, std::vector<std::string>> dependencies;   // bundle name -> all it needs
+    std::map<std::string, std::vector<BundleFile>> bundles;        // bundle name -> files, by name
+    std::map<std::string, std::vector<std::string>> dependencies;  // bundle name -> all it needs
 };
 
 /// Plans the bundles of every indexed file below `resources`; unreadable JSON is reported in

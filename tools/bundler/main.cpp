@@ -31,10 +31,14 @@ struct Arguments {
 bool Parse(int argc, char** argv, Arguments& args) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
-        if (flag == "--resources") args.resources = argv[i + 1];
-        else if (flag == "--out") args.out = argv[i + 1];
-        else if (flag == "--platform") args.platform = argv[i + 1];
-        else return false;
+        if (flag == "--resources")
+            args.resources = argv[i + 1];
+        else if (flag == "--out")
+            args.out = argv[i + 1];
+        else if (flag == "--platform")
+            args.platform = argv[i + 1];
+        else
+            return false;
     }
     return argc % 2 == 1 && !args.resources.empty() && !args.out.empty() && !args.platform.empty() &&
            args.platform.find('/') == std::string::npos;

@@ -29,7 +29,9 @@ protected:
         EXPECT_TRUE(WriteBundle(file, std::move(entries), error)) << error;
         return file;
     }
-    std::filesystem::path PanelBundle() { return Bundle("ui.uimenu.ld", {{"UI/UIMenu/UiMenuPanel.tpl", kPanel}}); }
+    std::filesystem::path PanelBundle() {
+        return Bundle("ui.uimenu.ld", {{"UI/UIMenu/UiMenuPanel.tpl", kPanel}});
+    }
     std::filesystem::path TextBundle(const std::string& text = "bundled hello") {
         return Bundle("texts.ld", {{"Texts/hello.txt", text}, {"Texts/Other.txt", "other"}});
     }
@@ -134,8 +136,10 @@ TEST_F(AssetBundleTest, AsynchronousLoadsFinishInALaterFrame) {
 }
 
 TEST_F(AssetBundleTest, AManifestListsEveryBundleAndAllItsDependencies) {
-    const AssetBundleManifest written("AssetBundleManifest", {{"a.ld", {"c.ld"}}, {"b.ld", {"c.ld"}}, {"c.ld", {}}});
-    auto bundle = AssetBundle::LoadFromFile(Bundle("Linux", {{"AssetBundleManifest.manifest", written.ToText()}}));
+    const AssetBundleManifest written("AssetBundleManifest",
+                                      {{"a.ld", {"c.ld"}}, {"b.ld", {"c.ld"}}, {"c.ld", {}}});
+    auto bundle =
+        AssetBundle::LoadFromFile(Bundle("Linux", {{"AssetBundleManifest.manifest", written.ToText()}}));
     ASSERT_NE(bundle, nullptr);
     const auto manifest = bundle->LoadAsset<AssetBundleManifest>("AssetBundleManifest");
     ASSERT_NE(manifest, nullptr);

@@ -51,9 +51,15 @@ TEST_F(DamagedBundleTest, ADamagedFileIsOneErrorLineAndNoBundle) {
     const DamagedCase cases[] = {
         {"empty", [](std::string) { return std::string(); }, "the file is empty"},
         {"not a zip", [](std::string) { return std::string("plain text, no archive"); }, "not a bundle"},
-        {"wrong magic", [](std::string b) { b.back() = '9'; return b; }, "wrong magic"},
+        {"wrong magic",
+         [](std::string b) {
+             b.back() = '9';
+             return b;
+         },
+         "wrong magic"},
         {"truncated to half", [](std::string b) { return b.substr(0, b.size() / 2); }, "not a bundle"},
-        {"truncated by one byte", [](std::string b) { return b.substr(0, b.size() - 1); }, "cannot be loaded"},
+        {"truncated by one byte", [](std::string b) { return b.substr(0, b.size() - 1); },
+         "cannot be loaded"},
         {"directory cut off", [](std::string b) { return b.substr(0, b.size() - 40); }, "not a bundle"},
         {"unsafe name",
          [](std::string) {
@@ -78,7 +84,8 @@ TEST_F(DamagedBundleTest, ADamagedFileIsOneErrorLineAndNoBundle) {
 TEST_F(DamagedBundleTest, ADamagedFileInsideIsAnErrorAndANullAsset) {
     std::string bytes = ValidBytes();
     // The first local entry: a 30-byte header, its name, then the compressed data.
-    const std::size_t nameLength = static_cast<unsigned char>(bytes[26]) | static_cast<unsigned char>(bytes[27]) << 8;
+    const std::size_t nameLength =
+        static_cast<unsigned char>(bytes[26]) | static_cast<unsigned char>(bytes[27]) << 8;
     bytes[30 + nameLength + 3] ^= 0x5a;
     auto bundle = AssetBundle::LoadFromFile(Put(bytes));
     ASSERT_NE(bundle, nullptr);

@@ -34,14 +34,17 @@ public:
     std::filesystem::path Downloaded() { return world.GetEngine().PersistentDataPath() / "Linux"; }
     std::filesystem::path Streaming() { return assets / "Streaming" / "Linux"; }
 
-    void Bundle(const std::filesystem::path& folder, const std::string& name, std::vector<Stage::BundleEntry> entries) {
+    void Bundle(const std::filesystem::path& folder, const std::string& name,
+                std::vector<Stage::BundleEntry> entries) {
         std::string error;
         ASSERT_TRUE(Stage::WriteBundle(folder / name, std::move(entries), error)) << error;
     }
-    void Manifest(const std::filesystem::path& file, std::map<std::string, std::vector<std::string>> bundles) {
+    void Manifest(const std::filesystem::path& file,
+                  std::map<std::string, std::vector<std::string>> bundles) {
         const Stage::AssetBundleManifest manifest("AssetBundleManifest", std::move(bundles));
         std::string error;
-        ASSERT_TRUE(Stage::WriteBundle(file, {{"AssetBundleManifest.manifest", manifest.ToText()}}, error)) << error;
+        ASSERT_TRUE(Stage::WriteBundle(file, {{"AssetBundleManifest.manifest", manifest.ToText()}}, error))
+            << error;
     }
 
     std::size_t Count(const std::string& text) { return world.LinesContaining(text).size(); }
@@ -54,10 +57,9 @@ private:
     static std::filesystem::path MakeAssets() {
         SPathTools::PlatformFolderName = "Linux";
         SAssetBundleManager::AssetBundlePath.clear();
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() /
-            ("lumbra-bundles-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                          ("lumbra-bundles-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "Resources");
         std::filesystem::create_directories(dir / "Streaming" / "Linux");

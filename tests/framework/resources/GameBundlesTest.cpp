@@ -36,9 +36,11 @@ TEST(GameBundles, EachFolderIsABundleWithTheDependenciesItsReferencesNeed) {
     const auto manifest = manifestBundle->LoadAsset<Stage::AssetBundleManifest>("AssetBundleManifest");
     ASSERT_NE(manifest, nullptr);
     const auto all = manifest->GetAllAssetBundles();
-    for (const char* bundle : {"ui.uimenu.ld", "audioclip.ld", "role.ld", "doufu.ld", "sprites.ui.ld", "scenes.u3d"})
+    for (const char* bundle :
+         {"ui.uimenu.ld", "audioclip.ld", "role.ld", "doufu.ld", "sprites.ui.ld", "scenes.u3d"})
         EXPECT_TRUE(Contains(all, bundle)) << bundle;
-    for (const std::string& bundle : all) EXPECT_TRUE(fs::is_regular_file(fs::path(LUMBRA_BUNDLE_DIR) / bundle));
+    for (const std::string& bundle : all)
+        EXPECT_TRUE(fs::is_regular_file(fs::path(LUMBRA_BUNDLE_DIR) / bundle));
 
     // A menu picture, a nested template in another folder, a skin's clip and its frames (indirect).
     EXPECT_TRUE(Contains(manifest->GetAllDependencies("ui.uimenu.ld"), "sprites.ui.ld"));
@@ -56,8 +58,9 @@ TEST(GameBundles, EachFolderIsABundleWithTheDependenciesItsReferencesNeed) {
 TEST(GameBundles, TheSameFolderGivesTheSameBytes) {
     const fs::path out = fs::temp_directory_path() / ("lumbra-rebundle-" + std::to_string(::getpid()));
     fs::remove_all(out);
-    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LUMBRA_BUNDLER + " --resources " +
-                                LUMBRA_ASSET_DIR + "/Resources --out " + out.string() + " --platform Linux > /dev/null";
+    const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LUMBRA_BUNDLER +
+                                " --resources " + LUMBRA_ASSET_DIR + "/Resources --out " + out.string() +
+                                " --platform Linux > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::size_t compared = 0;
     for (const auto& entry : fs::directory_iterator(LUMBRA_BUNDLE_DIR)) {

@@ -53,21 +53,20 @@ TEST_F(SAssetBundleLoaderTest, AnAsyncBundleLoadReportsAtTheStartAndWhenLoaded) 
     EXPECT_EQ(loader.ResLoader, nullptr);
 
     SAssetBundleLoader missing("none.ld");
-    SAssetBundleManager::Instance()->StartRoutine(
-        missing.LoadAssetBundleAsync([&](const std::string&, float) { ADD_FAILURE() << "no file, no report"; }));
+    SAssetBundleManager::Instance()->StartRoutine(missing.LoadAssetBundleAsync(
+        [&](const std::string&, float) { ADD_FAILURE() << "no file, no report"; }));
     world.Step(2);
 }
 
 TEST_F(SAssetBundleLoaderTest, AnAsyncLoadOfAllAssetsReportsAndCachesThem) {
     std::vector<std::size_t> sizes;
-    SAssetBundleManager::LoadAllAssetsAsync("a", [&](std::vector<Stage::AssetPtr> assets, float) {
-        sizes.push_back(assets.size());
-    });
+    SAssetBundleManager::LoadAllAssetsAsync(
+        "a", [&](std::vector<Stage::AssetPtr> loaded, float) { sizes.push_back(loaded.size()); });
     world.Step(3);
     EXPECT_EQ(sizes, (std::vector<std::size_t>{0, 2}));
     EXPECT_EQ(SAssetBundleManager::CachedObjects("a.ld")->ResCount(), 2);
-    SAssetBundleManager::LoadAllAssetsAsync("a.ld", [&](std::vector<Stage::AssetPtr> assets, float progress) {
-        if (progress >= 1.0f) sizes.push_back(assets.size());
+    SAssetBundleManager::LoadAllAssetsAsync("a.ld", [&](std::vector<Stage::AssetPtr> loaded, float progress) {
+        if (progress >= 1.0f) sizes.push_back(loaded.size());
     });
     EXPECT_EQ(sizes.back(), 2u);  // the cached ones at once
 }

@@ -28,8 +28,9 @@ class SAssetBundleManagerTest : public TrellEngine::Testing::BundleFolderTest {
 protected:
     // a and b both need c; the menu bundle needs nothing.
     SAssetBundleManagerTest() {
-        Manifest(Downloaded() / "Linux", {{"a.ld", {"c.ld"}}, {"b.ld", {"c.ld"}}, {"c.ld", {}},
-                                          {"ui.uimenu.ld", {}}, {"scenes.u3d", {}}});
+        Manifest(
+            Downloaded() / "Linux",
+            {{"a.ld", {"c.ld"}}, {"b.ld", {"c.ld"}}, {"c.ld", {}}, {"ui.uimenu.ld", {}}, {"scenes.u3d", {}}});
         Bundle(Downloaded(), "a.ld", {{"A/x.txt", "ax"}});
         Bundle(Downloaded(), "b.ld", {{"B/y.txt", "by"}});
         Bundle(Downloaded(), "c.ld", {{"C/z.txt", "cz"}});
@@ -119,9 +120,8 @@ TEST_F(SAssetBundleManagerTest, AMissingDependencyIsAnErrorButTheAssetStillLoads
 TEST_F(SAssetBundleManagerTest, AnAsyncLoadOfACachedAssetReportsItTwice) {
     const AssetPtr cached = SAssetBundleManager::LoadAsset("a", "x");
     std::vector<std::pair<AssetPtr, float>> reports;
-    SAssetBundleManager::LoadAssetAnync("a", "x", [&](AssetPtr asset, float progress) {
-        reports.emplace_back(asset, progress);
-    });
+    SAssetBundleManager::LoadAssetAnync(
+        "a", "x", [&](AssetPtr asset, float progress) { reports.emplace_back(asset, progress); });
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0], std::make_pair(cached, 1.0f));
     EXPECT_EQ(reports[1].first, nullptr);
@@ -132,8 +132,9 @@ TEST_F(SAssetBundleManagerTest, AnAsyncLoadOfACachedAssetReportsItTwice) {
 
     std::vector<std::shared_ptr<TextAsset>> typed;
     SAssetBundleManager::LoadAssetAnync<TextAsset>(
-        "b", "y", std::function<void(std::shared_ptr<TextAsset>, float)>(
-                      [&](std::shared_ptr<TextAsset> text, float) { typed.push_back(text); }));
+        "b", "y",
+        std::function<void(std::shared_ptr<TextAsset>, float)>(
+            [&](std::shared_ptr<TextAsset> text, float) { typed.push_back(text); }));
     world.Step(3);
     ASSERT_EQ(typed.size(), 2u);
     EXPECT_EQ(typed[1]->Text(), "by");
@@ -217,7 +218,12 @@ TEST_F(SAssetBundleManagerTest, ADamagedBundleIsALogLineAndANullAsset) {
     };
     const Case cases[] = {
         {"truncated", [](std::string b) { return b.substr(0, b.size() / 2); }, "not a bundle"},
-        {"wrong magic", [](std::string b) { b.back() ^= 1; return b; }, "wrong magic"},
+        {"wrong magic",
+         [](std::string b) {
+             b.back() ^= 1;
+             return b;
+         },
+         "wrong magic"},
         {"empty", [](std::string) { return std::string(); }, "the file is empty"},
     };
     Manifest(Downloaded() / "Linux", {{"bad0.ld", {}}, {"bad1.ld", {}}, {"bad2.ld", {}}});
