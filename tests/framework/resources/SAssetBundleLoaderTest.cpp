@@ -58,6 +58,22 @@ TEST_F(SAssetBundleLoaderTest, AnAsyncBundleLoadReportsAtTheStartAndWhenLoaded) 
     world.Step(2);
 }
 
+TEST_F(SAssetBundleLoaderTest, WithoutABundleLoadsWarnAndAsyncLoadsNeverReport) {
+    TrellEngine::KAssetBundleResLoader empty(nullptr);
+    EXPECT_EQ(empty.LoadAsset("x"), nullptr);
+    EXPECT_TRUE(empty.LoadAllAssets().empty());
+    EXPECT_EQ(Count("res not contain"), 2u);
+    int reports = 0;
+    SAssetBundleManager::Instance()->StartRoutine(
+        empty.LoadAssetAsync("x", [&](Stage::AssetPtr, float) { ++reports; }));
+    SAssetBundleManager::Instance()->StartRoutine(
+        empty.LoadAllAssetAsync([&](std::vector<Stage::AssetPtr>, float) { ++reports; }));
+    world.Step(3);
+    EXPECT_EQ(reports, 0);
+    empty.Dispose();  // nothing to unload
+    EXPECT_FALSE(Logged("AssetBundle UnLoad"));
+}
+
 TEST_F(SAssetBundleLoaderTest, AnAsyncLoadOfAllAssetsReportsAndCachesThem) {
     std::vector<std::size_t> sizes;
     SAssetBundleManager::LoadAllAssetsAsync(
