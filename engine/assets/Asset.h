@@ -21,6 +21,7 @@ enum class AssetKind {
     Shader,    // .shader
     Material,  // .mat
     Mesh,      // .mesh
+    Manifest,  // .manifest (the list of a bundle build's bundles)
 };
 
 class Asset : public Object {
@@ -29,6 +30,18 @@ public:
     /// Slash-separated path inside the store, without extension ("AudioClip/coin").
     const std::string& ResourcePath() const { return _resourcePath; }
     AssetKind Kind() const { return _kind; }
+
+    /// For the bundle it came from being unloaded with its objects: handles to it go empty and
+    /// its content is dropped; whoever still holds it holds an empty asset.
+    void UnloadContent() {
+        MarkDead();
+        ReleaseContent();
+    }
+    bool IsUnloaded() const { return LivenessToken()->object == nullptr; }
+
+protected:
+    /// Drops what the asset holds; kinds with sizeable content override it.
+    virtual void ReleaseContent() {}
 
 private:
     std::string _resourcePath;

@@ -1,5 +1,7 @@
 #include "engine/assets/ResourceSceneLoader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "engine/assets/ResourceStore.h"
@@ -10,11 +12,19 @@
 namespace Stage {
 
 std::optional<std::string> ResourceSceneLoader::PathOf(const std::string& name) const {
+    auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
+    };
+    std::optional<std::string> caseless;
     for (const std::string& path : _store.PathsOfKind(AssetKind::Scene)) {
         const auto slash = path.rfind('/');
-        if ((slash == std::string::npos ? path : path.substr(slash + 1)) == name) return path;
+        const std::string own = slash == std::string::npos ? path : path.substr(slash + 1);
+        if (own == name) return path;
+        if (!caseless && lower(own) == lower(name)) caseless = path;
     }
-    return std::nullopt;
+    return caseless;
 }
 
 bool ResourceSceneLoader::HasScene(const std::string& name) const {

@@ -1,7 +1,8 @@
 #pragma once
 // ResourceSceneLoader: the engine's scene loader over the resource store. A scene's name is the
 // last segment of its resource path ("Scenes/game" is the scene "game"); when two folders hold
-// the same name, the first path in path order wins.
+// the same name, the first path in path order wins. A name that matches no scene exactly may match
+// one whatever the case (bundle look-ups ask in lower case).
 
 #include <optional>
 #include <string>

@@ -21,6 +21,9 @@ public:
 
     const std::vector<Json>& Roots() const { return _roots; }
 
+protected:
+    void ReleaseContent() override { _roots.clear(); }
+
 private:
     std::vector<Json> _roots;
 };

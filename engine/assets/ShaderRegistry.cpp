@@ -1,7 +1,5 @@
 #include "engine/assets/ShaderRegistry.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/ResourceStore.h"
@@ -23,8 +21,9 @@ constexpr BuiltIn kBuiltIns[] = {
 };
 
 AssetPtr LoadShaderFile(const std::filesystem::path& file, const std::string& resourcePath) {
-    std::ifstream in(file, std::ios::binary);
-    const nlohmann::json description = nlohmann::json::parse(in, nullptr, false);
+    const std::optional<std::string> text = ResourceStore::ReadFile(file);
+    if (!text) return nullptr;
+    const nlohmann::json description = nlohmann::json::parse(*text, nullptr, false);
     if (description.is_discarded() || !description.is_object()) {
         Console::Error("Shader " + resourcePath + ": not a JSON object");
         return nullptr;

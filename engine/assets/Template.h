@@ -43,6 +43,10 @@ public:
     /// The composed root node; instantiation reads it as it stands.
     const Json& Root() const { return _root; }
 
+protected:
+    /// An unloaded template is a bare object of its name.
+    void ReleaseContent() override { _root = Json{{"name", Name()}}; }
+
 private:
     Json _root;
 };

@@ -14,6 +14,9 @@ public:
     const std::string& Text() const { return _text; }
     std::string ToString() const override { return _text; }
 
+protected:
+    void ReleaseContent() override { _text.clear(); }
+
 private:
     std::string _text;
 };

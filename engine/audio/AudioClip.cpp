@@ -1,7 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "engine/assets/ResourceStore.h"
 #include "engine/audio/AudioSystem.h"
@@ -119,13 +117,9 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string resourcePath, std::v
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file, std::string resourcePath) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Console::Error("Cannot read audio clip " + file.string());
-        return nullptr;
-    }
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return FromBytes(std::move(resourcePath), std::move(bytes));
+    const std::optional<std::string> text = ResourceStore::ReadFile(file);
+    if (!text) return nullptr;
+    return FromBytes(std::move(resourcePath), std::vector<std::uint8_t>(text->begin(), text->end()));
 }
 
 void AudioClip::InstallLoader(ResourceStore& store) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/Application.h"
+#include "framework/resources/SAssetBundleManager.h"
 
 namespace TrellEngine {
 namespace {
@@ -12,12 +13,6 @@ std::string ToLower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-// The bundle manager is not part of this build yet: say so plainly instead of pretending.
-void LogBundlesUnavailable(const std::string& bundleFile, const std::string& what) {
-    Log::Error("SResources: asset bundles are not available in this build; cannot load " + what +
-               " from bundle \"" + bundleFile + "\"");
 }
 
 }  // namespace
@@ -63,8 +58,7 @@ Stage::AssetPtr SResources::LoadFromBundle(const std::string& resPath) {
     }
     std::string bundleName, resName;
     GetBundleNameAndResNameByResPath(resPath, bundleName, resName);
-    LogBundlesUnavailable(bundleName + ".ld", "asset \"" + resName + "\"");
-    return nullptr;
+    return SAssetBundleManager::LoadAsset(bundleName, resName);
 }
 
 std::vector<Stage::AssetPtr> SResources::LoadAllFromBundle(const std::string& resPath) {
@@ -74,8 +68,7 @@ std::vector<Stage::AssetPtr> SResources::LoadAllFromBundle(const std::string& re
     }
     std::string bundleName, resName;
     GetBundleNameAndResNameByResPath(resPath, bundleName, resName);
-    LogBundlesUnavailable(bundleName + ".ld", "all assets");
-    return {};
+    return SAssetBundleManager::LoadAllAssets(bundleName);
 }
 
 std::shared_ptr<Stage::Shader> SResources::LoadShader(const std::string& shaderPath) {
@@ -94,23 +87,21 @@ bool SResources::LoadScene(const std::string& resPath, Stage::SceneLoadMode mode
         case LoadMode::Resources:
             return Stage::Engine::Current().LoadScene(resName, mode);
         case LoadMode::Assetbundle:
-            LogBundlesUnavailable(bundleName + ".u3d", "scene \"" + resName + "\"");
-            return false;
+            return SAssetBundleManager::LoadSceneAsset(bundleName, resName, mode);
     }
     return false;
 }
 
-// Releasing works on assets that loaded bundles handed out. Bundles are loaded only by the
-// asset-bundle manager, which this build does not have: the built-in store never loads one, so
-// each unload finds nothing to release.
 void SResources::UnLoadAsset(const std::string& resPath) {
-    (void)resPath;
+    if (resPath.empty()) return;
+    std::string bundleName, resName;
+    GetBundleNameAndResNameByResPath(resPath, bundleName, resName);
+    if (!bundleName.empty() && SAssetBundleManager::IsLoadAssetBundle(bundleName + ".ld"))
+        SAssetBundleManager::UnLoadAssetBundleRes(bundleName, resName);
 }
 
-void SResources::UnLoadAsset(const std::vector<Stage::AssetPtr>& objs) {
-    (void)objs;
-}
+void SResources::UnLoadAsset(const std::vector<Stage::AssetPtr>& objs) { SAssetBundleManager::UnLoadAsset(objs); }
 
-void SResources::UnLoadAllAssetBundle() {}
+void SResources::UnLoadAllAssetBundle() { SAssetBundleManager::UnLoadAllAssetBundle(); }
 
 }  // namespace TrellEngine

@@ -21,7 +21,7 @@ public:
     /// Set by start-up before the first load; later loads follow a change.
     static inline LoadMode Mode = LoadMode::Resources;
 
-    /// The asset at `resPath`, or null (not found, bundle loading unavailable, unknown Mode).
+    /// The asset at `resPath`, or null (not found, unknown Mode).
     static Stage::AssetPtr Load(const std::string& resPath);
     /// The asset of kind T at `resPath`, or null.
     template <class T>
@@ -49,9 +49,8 @@ public:
     static bool LoadScene(const std::string& resPath,
                           Stage::SceneLoadMode mode = Stage::SceneLoadMode::Single);
 
-    // The unloads release what loaded bundles handed out. The built-in store loads no bundles
-    // and this build has no bundle manager, so there is never anything to release: they return
-    // at once in either mode.
+    // The unloads release what loaded bundles handed out, in either mode; the built-in store
+    // loads no bundles, so after resource-mode loads there is nothing to release.
 
     /// Releases the bundle asset at `resPath` when its bundle is loaded.
     static void UnLoadAsset(const std::string& resPath);
@@ -73,7 +72,7 @@ public:
                                                  std::string& resName);
 
 private:
-    /// Bundle mode: checks and splits the path; null until the asset-bundle manager exists.
+    /// Bundle mode: checks and splits the path, then asks the asset-bundle manager.
     static Stage::AssetPtr LoadFromBundle(const std::string& resPath);
     static std::vector<Stage::AssetPtr> LoadAllFromBundle(const std::string& resPath);
 };

@@ -60,7 +60,7 @@ TEST_F(SResourcesTest, ResourcesModeLoadsFromTheStoreWithThePathUnchanged) {
     EXPECT_TRUE(Errors().empty());  // misses are the callers' business
 }
 
-TEST_F(SResourcesTest, BundleModeRefusesEmptyPathsAndSaysBundlesAreUnavailable) {
+TEST_F(SResourcesTest, BundleModeRefusesEmptyPathsAndAsksTheBundleManager) {
     SResources::Mode = LoadMode::Assetbundle;
     EXPECT_EQ(SResources::Load(""), nullptr);
     EXPECT_EQ(SResources::Load<Stage::TextAsset>(""), nullptr);
@@ -70,14 +70,11 @@ TEST_F(SResourcesTest, BundleModeRefusesEmptyPathsAndSaysBundlesAreUnavailable) 
                                         ErrorLine("SResources Load Method resPath Is Null..."),
                                         ErrorLine("SResources LoadAll Method resPath Is Null...")}));
 
-    world.ClearLines();
-    EXPECT_EQ(SResources::Load("UI/UIMenu/UiMenuPanel"), nullptr);  // present in the store, but not used
+    // No manifest lists a bundle here: the store's files are not used in this mode.
+    EXPECT_EQ(SResources::Load("UI/UIMenu/UiMenuPanel"), nullptr);
     EXPECT_TRUE(SResources::LoadAll<Stage::TextAsset>("Data/a").empty());
-    const auto errors = Errors();
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("\"ui.uimenu.ld\""), std::string::npos) << errors[0];
-    EXPECT_NE(errors[0].find("\"uimenupanel\""), std::string::npos) << errors[0];
-    EXPECT_NE(errors[1].find("\"data.ld\""), std::string::npos) << errors[1];
+    EXPECT_TRUE(world.HasLine("ui.uimenu.ld ManifestAsset Is Not Load..."));
+    EXPECT_TRUE(world.HasLine("data.ld ManifestAsset Is Not Load..."));
 }
 
 TEST_F(SResourcesTest, AnUnknownModeLoadsNothingAndLogsNothing) {

@@ -97,7 +97,7 @@ TEST_F(SceneAndShaderTest, LoadShaderOnAPhoneInBundleModeGoesToTheBundle) {
     world.GetEngine().SetPlatform(PlatformKind::Android);
     SResources::Mode = LoadMode::Assetbundle;
     EXPECT_EQ(SResources::LoadShader("Custom/Glow"), nullptr);
-    EXPECT_TRUE(world.HasLine("asset \"glow\" from bundle \"shader.custom.ld\""));
+    EXPECT_TRUE(world.HasLine("shader.custom.ld ManifestAsset Is Not Load..."));
     world.GetEngine().SetPlatform(PlatformKind::WindowsPlayer);
     EXPECT_NE(SResources::LoadShader("Custom/Glow"), nullptr);  // the registry does not depend on the mode
 }
@@ -118,12 +118,13 @@ TEST_F(SceneAndShaderTest, LoadSceneLoadsTheLowerCasedLastSegmentAtTheEndOfTheFr
     EXPECT_TRUE(world.HasLine("Scene 'missing' cannot be loaded"));
 }
 
-TEST_F(SceneAndShaderTest, LoadSceneInBundleModeNamesTheSceneBundle) {
+TEST_F(SceneAndShaderTest, LoadSceneInBundleModeAsksForTheSceneBundleFirst) {
     SResources::Mode = LoadMode::Assetbundle;
-    EXPECT_FALSE(SResources::LoadScene("Scenes/Level"));
-    EXPECT_TRUE(world.HasLine("scene \"level\" from bundle \"scenes.u3d\""));
+    // No manifest lists "scenes.u3d"; the engine still knows the scene from its own store.
+    EXPECT_TRUE(SResources::LoadScene("Scenes/Level"));
+    EXPECT_TRUE(world.HasLine("scenes.u3d ManifestAsset Is Not Load..."));
     world.Step();
-    EXPECT_TRUE(RootNames().empty());
+    EXPECT_EQ(RootNames(), std::vector<std::string>{"LevelRoot"});
 }
 
 TEST_F(SceneAndShaderTest, UnloadsFindNoBundleAndLeaveStoreAssetsAlone) {

@@ -1,0 +1,38 @@
+#pragma once
+// SAssetBundleObjects: the assets one bundle handed out, by lower-cased name, in the order they
+// were first handed out. Main thread only.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+
+namespace TrellEngine {
+
+class SAssetBundleObjects {
+public:
+    /// Keeps the first object under a name.
+    void AddResObj(const std::string& resName, Stage::AssetPtr tmpObj);
+    bool IsLoadRes(const std::string& resName) const;
+    Stage::AssetPtr GetResObj(const std::string& resName) const;
+    /// Releases the named object, or warns "release object name is not exit == " and the name.
+    void ReleaseResObj(const std::string& resName);
+    /// Forgets the entry of the object's name, then lets the engine drop unused assets.
+    void ReleaseResObj(const Stage::AssetPtr& obj);
+    void ReleaseAllResObj() { _objHelper.clear(); }
+    std::vector<Stage::AssetPtr> GetAllResObjs() const;
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetAllResObjs() const {
+        std::vector<std::shared_ptr<T>> out;
+        for (const auto& [name, obj] : _objHelper)
+            if (auto typed = std::dynamic_pointer_cast<T>(obj)) out.push_back(std::move(typed));
+        return out;
+    }
+    int ResCount() const { return static_cast<int>(_objHelper.size()); }
+
+private:
+    std::vector<std::pair<std::string, Stage::AssetPtr>> _objHelper;
+};
+
+}  // namespace TrellEngine
