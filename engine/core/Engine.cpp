@@ -9,11 +9,14 @@
 #include "engine/assets/ShaderRegistry.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/ApplicationEvents.h"
 #include "engine/core/CallIns.h"
 #include "engine/core/Console.h"
 #include "engine/core/EngineComponents.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PlatformPaths.h"
@@ -56,6 +59,8 @@ Engine::Engine(EngineOptions options)
     AnimationClip::InstallLoader(*_resources);
     AudioClip::InstallLoader(*_resources);
     ShaderRegistry::InstallLoader(*_resources);
+    Mesh::InstallLoader(*_resources);
+    Material::InstallLoader(*_resources);
     RegisterEngineComponents();
     SetSceneLoader(std::make_unique<ResourceSceneLoader>(*_resources));
 }
@@ -99,6 +104,7 @@ void Engine::RunFrame() {
     AdvanceTime();
     RunSystems(FramePhase::Input);
     _input.BeginFrame();
+    DeliverApplicationEvents(*this);
     RunSystems(FramePhase::InputDispatch);
     RunFixedSteps();
     RunPerFrameCallIns();
@@ -129,6 +135,14 @@ void Engine::DeliverQuit() {
     const std::vector<Ref<Component>> components = _components;
     for (const auto& c : components)
         if (c && c->IsSetUp()) CallIns::ApplicationQuit(*c);
+}
+
+void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call) {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i].Get();
+        if (c && c->_started && c->IsActiveAndEnabled()) call(*c);
+    }
 }
 
 void Engine::AdvanceTime() {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/mesh/MeshComponents.h"
 #include "engine/physics2d/Physics2DComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -14,6 +15,7 @@ void RegisterEngineComponents() {
     RegisterAnimComponents();
     RegisterPhysics2DComponents();
     RegisterAudioComponents();
+    RegisterMeshComponents();
 }
 
 }  // namespace Stage
