@@ -4,6 +4,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/mesh/MeshComponents.h"
 #include "engine/physics2d/Physics2DComponents.h"
+#include "engine/physics3d/Physics3DComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
@@ -16,6 +17,7 @@ void RegisterEngineComponents() {
     RegisterPhysics2DComponents();
     RegisterAudioComponents();
     RegisterMeshComponents();
+    RegisterPhysics3DComponents();
 }
 
 }  // namespace Stage
