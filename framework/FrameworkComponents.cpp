@@ -1,8 +1,10 @@
 #include "framework/FrameworkComponents.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "framework/effects/EffectComponents.h"
 #include "framework/localisation/LocalisationComponents.h"
 #include "framework/ui/FrameworkUiComponents.h"
+#include "framework/velt/StageDispatcher.h"
 
 namespace TrellEngine {
 
@@ -10,6 +12,7 @@ void RegisterFrameworkComponents() {
     RegisterEffectComponents();
     RegisterLocalisationComponents();
     UI::RegisterFrameworkUiComponents();
+    Stage::ComponentRegistry::Global().Register<VeltEngine::StageDispatcher>("StageDispatcher");
 }
 
 }  // namespace TrellEngine

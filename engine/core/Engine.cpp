@@ -141,7 +141,7 @@ void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call)
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i].Get();
-        if (c && c->_started && c->IsActiveAndEnabled()) call(*c);
+        if (c && c->_setUp && c->IsActiveAndEnabled()) call(*c);
     }
 }
 

@@ -81,7 +81,7 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     /// Delivers the application-quit call-in to every live component (once).
     void DeliverQuit();
-    /// Calls `call` for every started, active and enabled component, in creation order;
+    /// Calls `call` for every set-up, active and enabled component, in creation order;
     /// components added meanwhile wait for the next call. For engine modules that deliver
     /// call-ins to everyone (GUI pass, application events).
     void ForEachActiveComponent(const std::function<void(Component&)>& call);
