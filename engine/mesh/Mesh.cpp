@@ -175,6 +175,40 @@ std::shared_ptr<Mesh> Mesh::MakeBox(Vec3 size, std::string name) {
     return mesh;
 }
 
+std::shared_ptr<Mesh> Mesh::MakeCapsule(float radius, float height, int segments, int rings, std::string name) {
+    segments = std::max(segments, 3);
+    rings = std::max(rings, 1);
+    const float half = std::max(height / 2 - radius, 0.0f);
+    // Latitude rows from the top pole to the bottom one; the cylinder joins the two caps.
+    std::vector<std::pair<float, float>> rows;  // (y, ring radius)
+    for (int r = 0; r <= rings; ++r) {
+        const float a = 1.5707963f * static_cast<float>(r) / static_cast<float>(rings);
+        rows.emplace_back(half + radius * std::cos(a), radius * std::sin(a));
+    }
+    for (int r = rings; r >= 0; --r) {
+        const float a = 1.5707963f * static_cast<float>(r) / static_cast<float>(rings);
+        rows.emplace_back(-half - radius * std::cos(a), radius * std::sin(a));
+    }
+    std::vector<Vec3> vertices;
+    for (const auto& [y, ring] : rows)
+        for (int s = 0; s <= segments; ++s) {
+            const float a = 6.2831853f * static_cast<float>(s) / static_cast<float>(segments);
+            vertices.push_back({ring * std::cos(a), y, ring * std::sin(a)});
+        }
+    std::vector<int> triangles;
+    const int stride = segments + 1;
+    for (int r = 0; r + 1 < static_cast<int>(rows.size()); ++r)
+        for (int s = 0; s < segments; ++s) {
+            const int a = r * stride + s, b = a + 1, c = a + stride, d = c + 1;
+            for (int i : {a, b, c, b, d, c}) triangles.push_back(i);
+        }
+    auto mesh = std::make_shared<Mesh>(std::move(name));
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetTriangles(std::move(triangles));
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
 std::shared_ptr<Mesh> Mesh::Parse(const std::string& text, const std::string& resourcePath, std::string& error) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {

@@ -58,6 +58,10 @@ public:
 
     /// An axis-aligned box of `size` around the origin with outward normals (24 vertices).
     static std::shared_ptr<Mesh> MakeBox(Vec3 size, std::string name = "Box");
+    /// A capsule standing on the y axis around the origin, `height` from end to end: `segments`
+    /// around, `rings` per cap (at least 3 and 1).
+    static std::shared_ptr<Mesh> MakeCapsule(float radius, float height, int segments = 16, int rings = 4,
+                                             std::string name = "Capsule");
 
     /// Parses a ".mesh" text; null with the reason in `error` when it is not a valid mesh.
     static std::shared_ptr<Mesh> Parse(const std::string& text, const std::string& resourcePath,

@@ -20,19 +20,39 @@ Mat4 ViewMatrix(const CameraView& view) {
     return Mat4::Compose({}, view.inverseRotation, Vec3::One()) * Mat4::Compose(-view.eye, Quat::Identity(), Vec3::One());
 }
 
-/// Cuts a triangle at the near plane: 0, 3 or 4 corners stay in front of it.
-int ClipNear(const Vec3 in[3], float nearZ, Vec3 out[4]) {
-    int count = 0;
-    for (int i = 0; i < 3; ++i) {
+// How far past the viewport's edges triangles may reach before they are cut: keeps projected
+// coordinates small (the software rasteriser loses triangles that reach thousands of pixels out)
+// without cutting every triangle that crosses an edge.
+constexpr float kGuardBand = 1.5f;
+constexpr int kMaxCorners = 9;  // a triangle cut by five planes
+
+/// Cuts a convex polygon (view space) to the side of a plane where `distance` is not negative.
+template <class Distance>
+int ClipAgainst(const Vec3* in, int count, Vec3* out, Distance&& distance) {
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
         const Vec3& a = in[i];
-        const Vec3& b = in[(i + 1) % 3];
-        const bool aIn = a.z >= nearZ, bIn = b.z >= nearZ;
-        if (aIn) out[count++] = a;
-        if (aIn != bIn) {
-            const float t = (nearZ - a.z) / (b.z - a.z);
-            out[count++] = a + (b - a) * t;
-        }
+        const Vec3& b = in[(i + 1) % count];
+        const float da = distance(a), db = distance(b);
+        if (da >= 0) out[kept++] = a;
+        if ((da >= 0) != (db >= 0)) out[kept++] = a + (b - a) * (da / (da - db));
     }
+    return kept;
+}
+
+/// Cuts a triangle to the near plane and the guard band around the view; returns the corners.
+int ClipToView(const Vec3 corners[3], const CameraView& view, Vec3 out[kMaxCorners]) {
+    Vec3 a[kMaxCorners], b[kMaxCorners];
+    std::copy(corners, corners + 3, a);
+    int count = 3;
+    const float w = view.halfWidth * kGuardBand, h = view.halfHeight * kGuardBand;
+    const auto reach = [&](const Vec3& v) { return view.orthographic ? 1.0f : v.z; };
+    if (!view.orthographic) count = ClipAgainst(a, count, b, [&](const Vec3& v) { return v.z - view.nearClip; });
+    else std::copy(a, a + count, b);
+    count = ClipAgainst(b, count, a, [&](const Vec3& v) { return v.x * view.scale + w * reach(v); });
+    count = ClipAgainst(a, count, b, [&](const Vec3& v) { return w * reach(v) - v.x * view.scale; });
+    count = ClipAgainst(b, count, a, [&](const Vec3& v) { return v.y * view.scale + h * reach(v); });
+    count = ClipAgainst(a, count, out, [&](const Vec3& v) { return h * reach(v) - v.y * view.scale; });
     return count;
 }
 
@@ -133,7 +153,6 @@ void MeshScene::AddRenderer(MeshRenderer& renderer, const CameraView& view, floa
     const Color base = material->GetColor();
     const bool lit = material->Lit();
     const Color colour = material->Transparent() ? base : Color{base.r, base.g, base.b, 1};
-    const float nearZ = view.orthographic ? -view.farClip : view.nearClip;
     const auto toDevice = [&](Vec3 p) {
         const Vec2 s = view.ViewToScreen(p);
         return Vec2{s.x, screenHeight - s.y};
@@ -146,8 +165,8 @@ void MeshScene::AddRenderer(MeshRenderer& renderer, const CameraView& view, floa
         const Vec3 toFace = view.orthographic ? Vec3{0, 0, 1} : corners[0];
         if (normal.Dot(toFace) >= 0) continue;
         if (corners[0].z > view.farClip && corners[1].z > view.farClip && corners[2].z > view.farClip) continue;
-        Vec3 clipped[4];
-        const int count = ClipNear(corners, nearZ, clipped);
+        Vec3 clipped[kMaxCorners];
+        const int count = ClipToView(corners, view, clipped);
         if (count < 3) continue;
         const float facing = std::max(0.0f, -Normalized(normal).Dot(light));
         const Color shaded = Shade(colour, lit, _ambient + (1 - _ambient) * facing);

@@ -2,9 +2,9 @@
 // MeshScene: the engine module behind 3D drawing (engine.Module<MeshScene>(), made by the first
 // enabled MeshRenderer). It keeps the enabled mesh renderers and, for each camera, draws every
 // mesh it sees after the camera's clear and before its 2D renderables: vertices are placed and
-// projected on the CPU, faces turned away and parts behind the near plane are cut, faces are lit
-// by one directional light, and all triangles of the camera are sorted far to near and handed to
-// the renderer's geometry call as one mesh. After every rendered frame it tells renderers' objects
+// projected on the CPU, faces turned away are dropped, the rest cut at the near plane and at a
+// guard band around the view, faces are lit by one directional light, and all triangles of the
+// camera are sorted far to near and handed to the renderer's geometry call as one mesh. After every rendered frame it tells renderers' objects
 // which of them became visible or invisible to the cameras.
 
 #include <cstddef>

@@ -93,3 +93,22 @@ TEST(MaterialTest, FindsShadersByNameAndGivesRenderersTheirOwnCopies) {
 
 }  // namespace
 }  // namespace Stage
+
+namespace Stage {
+namespace {
+
+TEST(MeshShapesTest, CapsulesAndBoxesFaceOutwards) {
+    for (const auto& mesh : {Mesh::MakeCapsule(0.5f, 2, 12, 3), Mesh::MakeBox({1, 2, 3})}) {
+        const std::vector<int>& t = mesh->Triangles();
+        for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+            const Vec3 a = mesh->Vertices()[t[i]], b = mesh->Vertices()[t[i + 1]], c = mesh->Vertices()[t[i + 2]];
+            const Vec3 face = (b - a).Cross(c - a);
+            if (face.Length() < 1e-6f) continue;  // the poles' slivers
+            EXPECT_GT(face.Dot((a + b + c) * (1.0f / 3)), 0) << mesh->Name() << " triangle " << i / 3;
+        }
+    }
+    EXPECT_NEAR(Mesh::MakeCapsule(0.5f, 2)->LocalBounds().size.y, 2, 1e-5);
+}
+
+}  // namespace
+}  // namespace Stage
