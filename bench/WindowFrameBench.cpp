@@ -14,6 +14,7 @@
 #include "app/samples/Scene3D.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/modules/DefaultModules.h"
 #include "engine/input/Input.h"
 #include "engine/mesh/MeshScene.h"
 #include "engine/render/RenderSystem.h"
@@ -73,6 +74,7 @@ void BM_Game2DWindowFrame(benchmark::State& state) {
     if (!HasDisplay(state)) return;
     Stage::Console::SetEcho(false);
     Stage::Engine engine(Windowed());
+    Stage::InstallDefaultModules(engine);
     Mirel::RegisterGameComponents();
     engine.Module<Stage::RenderSystem>();
     Stage::Input::Install(engine);
@@ -88,6 +90,7 @@ void BM_Scene3DWindowFrame(benchmark::State& state) {
     if (!HasDisplay(state)) return;
     Stage::Console::SetEcho(false);
     Stage::Engine engine(Windowed());
+    Stage::InstallDefaultModules(engine);
     engine.Module<Stage::RenderSystem>();
     Lumbra::Samples::BuildScene3D(engine);
     for (int i = 0; i < 10; ++i) engine.RunFrame();

@@ -1,10 +1,12 @@
 #include "framework/FrameworkComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "framework/ai/AiComponents.h"
 #include "framework/effects/EffectComponents.h"
 #include "framework/localisation/LocalisationComponents.h"
 #include "framework/ui/FrameworkUiComponents.h"
 #include "framework/velt/StageDispatcher.h"
+#include "framework/velt/VeltComponents.h"
 
 namespace TrellEngine {
 
@@ -12,6 +14,8 @@ void RegisterFrameworkComponents() {
     RegisterEffectComponents();
     RegisterLocalisationComponents();
     UI::RegisterFrameworkUiComponents();
+    AI::RegisterAiComponents();
+    VeltEngine::RegisterVeltComponents();
     Stage::ComponentRegistry::Global().Register<VeltEngine::StageDispatcher>("StageDispatcher");
 }
 
