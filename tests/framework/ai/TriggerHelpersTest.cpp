@@ -44,7 +44,8 @@ TEST(RoleTriggerTest, RelaysEachEntryOnceWithTheOtherObjectAndIgnoresStayAndExit
     SceneObject* visitor = Box("Visitor", {5, 0, 0});
     std::vector<std::string> zoneHeard, visitorHeard;
     zone->AddComponent<RoleTrigger>()->TriggerAction = Record(zoneHeard);
-    visitor->AddComponent<RoleTrigger>()->TriggerAction = Record(visitorHeard);  // the solid side hears it too
+    // The solid side hears its entries into the trigger too.
+    visitor->AddComponent<RoleTrigger>()->TriggerAction = Record(visitorHeard);
     SceneObject* bystander = Box("Bystander", {0, 0, 0});
     bystander->AddComponent<RoleTrigger>();  // no action: entries are dropped
 
@@ -119,7 +120,9 @@ struct Landing : TrellEngine::BaseCollision {
         calls.push_back("enter " + c.collider->Owner().Name());
         if (!c.contacts.empty()) normalY = c.contacts.front().normal.y;
     }
-    void OnCollisionExit(const Stage::Collision& c) override { calls.push_back("exit " + c.collider->Owner().Name()); }
+    void OnCollisionExit(const Stage::Collision& c) override {
+        calls.push_back("exit " + c.collider->Owner().Name());
+    }
 };
 
 TEST(ContactBasesTest, SubclassesHearOnlyTheHandlersTheyOverride) {
