@@ -1,9 +1,11 @@
 #include "framework/FrameworkComponents.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "framework/ai/AiComponents.h"
 #include "framework/effects/EffectComponents.h"
 #include "framework/localisation/LocalisationComponents.h"
 #include "framework/ui/FrameworkUiComponents.h"
+#include "framework/velt/StageDispatcher.h"
 #include "framework/velt/VeltComponents.h"
 
 namespace TrellEngine {
@@ -14,6 +16,7 @@ void RegisterFrameworkComponents() {
     UI::RegisterFrameworkUiComponents();
     AI::RegisterAiComponents();
     VeltEngine::RegisterVeltComponents();
+    Stage::ComponentRegistry::Global().Register<VeltEngine::StageDispatcher>("StageDispatcher");
 }
 
 }  // namespace TrellEngine

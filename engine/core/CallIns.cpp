@@ -27,6 +27,10 @@ void CallIns::Invoke(Component& component, ColliderMethod method, Collider2D& ot
     Guard(component, what, [&] { (component.*method)(other); });
 }
 
+void CallIns::Guarded(Component& component, const char* what, const std::function<void()>& call) {
+    Guard(component, what, call);
+}
+
 void CallIns::SetUp(Component& c) {
     if (c._setUp) return;
     c._setUp = true;

@@ -17,6 +17,10 @@ class Transform;
 class Routine;
 class ScheduledCall;
 class Collider2D;
+class Collider;
+class Bitmap;
+struct Collision;
+struct ControllerHit;
 
 class Component : public Object {
 public:
@@ -67,6 +71,44 @@ protected:
     virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
     virtual void OnTriggerStay2D(Collider2D& other) { (void)other; }
     virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }
+
+    /// 3D contacts, delivered after the physics step like the 2D ones: triggers to both objects'
+    /// components with the other collider, collisions with the contact record seen from this side.
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+    /// The character controller on this object touched a collider while moving.
+    virtual void OnControllerHit(const ControllerHit& hit) { (void)hit; }
+    /// The pointer and this object's 3D collider, as seen through the main camera.
+    virtual void OnColliderPointerEnter() {}
+    virtual void OnColliderPointerOver() {}
+    virtual void OnColliderPointerExit() {}
+    virtual void OnColliderPointerDown() {}
+    virtual void OnColliderPointerUp() {}
+    virtual void OnColliderPointerDrag() {}
+    /// A mesh renderer of this object came into or went out of every camera's view.
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    /// On a camera's object: before it draws and after it drew.
+    virtual void OnBeforeCameraRender() {}
+    virtual void OnAfterCameraRender() {}
+    /// On every active component, after each camera drew the scene.
+    virtual void OnAfterSceneRender() {}
+    /// On a camera's object, when WantsRenderImage(): the camera's picture for post-processing.
+    /// What `destination` holds afterwards replaces the picture (it starts transparent black).
+    virtual void OnRenderImage(const Bitmap& source, Bitmap& destination) {
+        (void)source;
+        (void)destination;
+    }
+    virtual bool WantsRenderImage() const { return false; }
+    /// The window was minimised or restored (paused), or lost or gained the keyboard focus.
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+    /// The immediate-mode GUI pass, after every camera drew; Gui::Label draws from here.
+    virtual void OnGui() {}
 
 private:
     friend class SceneObject;

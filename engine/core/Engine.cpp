@@ -6,6 +6,7 @@
 #include "engine/assets/ResourceSceneLoader.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/TemplateLoader.h"
+#include "engine/core/ApplicationEvents.h"
 #include "engine/core/CallIns.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
@@ -87,6 +88,7 @@ void Engine::RunFrame() {
     AdvanceTime();
     RunSystems(FramePhase::Input);
     _input.BeginFrame();
+    DeliverApplicationEvents(*this);
     RunSystems(FramePhase::InputDispatch);
     RunFixedSteps();
     RunPerFrameCallIns();
@@ -117,6 +119,14 @@ void Engine::DeliverQuit() {
     const std::vector<Ref<Component>> components = _components;
     for (const auto& c : components)
         if (c && c->IsSetUp()) CallIns::ApplicationQuit(*c);
+}
+
+void Engine::ForEachActiveComponent(const std::function<void(Component&)>& call) {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i].Get();
+        if (c && c->_setUp && c->IsActiveAndEnabled()) call(*c);
+    }
 }
 
 void Engine::AdvanceTime() {

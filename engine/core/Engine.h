@@ -81,6 +81,10 @@ public:
     bool QuitRequested() const { return _quitRequested; }
     /// Delivers the application-quit call-in to every live component (once).
     void DeliverQuit();
+    /// Calls `call` for every set-up, active and enabled component, in creation order;
+    /// components added meanwhile wait for the next call. For engine modules that deliver
+    /// call-ins to everyone (GUI pass, application events).
+    void ForEachActiveComponent(const std::function<void(Component&)>& call);
 
     using SystemId = std::uint64_t;
     /// Adds a system to a phase; systems of a phase run in the order they were added.

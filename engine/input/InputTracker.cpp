@@ -120,6 +120,11 @@ void InputTracker::Update(const std::vector<InputEvent>& events) {
             case InputEventKind::Text:
                 _typed += event.text;
                 break;
+            case InputEventKind::AppPause:
+            case InputEventKind::AppResume:
+            case InputEventKind::FocusLost:
+            case InputEventKind::FocusGained:
+                break;
         }
     }
     _touchList.clear();

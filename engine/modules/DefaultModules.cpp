@@ -7,7 +7,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/core/Engine.h"
+#include "engine/mesh/Material.h"
+#include "engine/mesh/Mesh.h"
+#include "engine/mesh/MeshComponents.h"
 #include "engine/physics2d/Physics2DComponents.h"
+#include "engine/physics3d/Physics3DComponents.h"
 #include "engine/render/Font.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderComponents.h"
@@ -23,6 +27,8 @@ void InstallDefaultModules(Engine& engine) {
     AnimationClip::InstallLoader(store);
     AudioClip::InstallLoader(store);
     ShaderRegistry::InstallLoader(store);
+    Mesh::InstallLoader(store);
+    Material::InstallLoader(store);
 
     RegisterRenderComponents();
     RegisterUiComponents();
@@ -30,6 +36,8 @@ void InstallDefaultModules(Engine& engine) {
     RegisterPhysics2DComponents();
     RegisterAudioComponents();
     RegisterVideoComponents();
+    RegisterMeshComponents();
+    RegisterPhysics3DComponents();
 }
 
 }  // namespace Stage

@@ -19,6 +19,11 @@ enum class InputEventKind {
     KeyDown,
     KeyUp,
     Text,  // committed text input (UTF-8)
+    // The application window: minimised or restored, keyboard focus lost or gained.
+    AppPause,
+    AppResume,
+    FocusLost,
+    FocusGained,
 };
 
 /// Keys the game and the UI care about; everything else arrives as Other with its name.

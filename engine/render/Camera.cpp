@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/CameraView.h"
 
 namespace Stage {
 namespace {
@@ -27,6 +28,10 @@ float Camera::WorldUnitsPerPixel() const {
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
+    if (!_orthographic) {
+        const CameraView view = CameraView::Of(*this);
+        return view.ViewToScreen(view.ToView(world));
+    }
     const ViewportRect vp = PixelViewport();
     const float wupp = WorldUnitsPerPixel();
     if (wupp <= 0) return {vp.x + vp.width / 2, vp.y + vp.height / 2};
@@ -37,12 +42,18 @@ Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
+    if (!_orthographic) return ScreenPointToRay(screen).origin;
     const ViewportRect vp = PixelViewport();
     const float wupp = WorldUnitsPerPixel();
     const Vec3 eye = GetTransform().Position();
     const float lx = (screen.x - vp.x - vp.width / 2) * wupp, ly = (screen.y - vp.y - vp.height / 2) * wupp;
     const float a = Roll(*this), c = std::cos(a), s = std::sin(a);
     return {eye.x + lx * c - ly * s, eye.y + lx * s + ly * c, eye.z};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const {
+    if (_orthographic) return {ScreenToWorldPoint(screen), GetTransform().Rotation().Rotate({0, 0, 1})};
+    return CameraView::Of(*this).ScreenRay(screen);
 }
 
 Camera* Camera::Main() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "engine/render/Layers.h"
 
 namespace Stage {
@@ -46,6 +47,20 @@ public:
     /// The enabled camera of the loaded scenes named "Main Camera" first, else the first found.
     static Camera* Main();
 
+    // Perspective view for 3D scenes: the camera looks along its local +z with +y up; screen
+    // points of a perspective camera project through its field of view.
+    bool Orthographic() const { return _orthographic; }
+    void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
+    float FieldOfView() const { return _fieldOfView; }  // vertical, degrees
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    float NearClip() const { return _nearClip; }
+    void SetNearClip(float distance) { _nearClip = distance; }
+    float FarClip() const { return _farClip; }
+    void SetFarClip(float distance) { _farClip = distance; }
+    /// The ray from the camera through a screen point (pixels, origin lower left): from the
+    /// near plane for a perspective camera, along the view for an orthographic one.
+    Ray ScreenPointToRay(Vec2 screen) const;
+
 private:
     float _orthographicSize = 5.0f;
     float _depth = 0.0f;
@@ -53,6 +68,8 @@ private:
     Color _background{0.19f, 0.30f, 0.47f, 1.0f};
     std::uint32_t _cullingMask = Layers::Everything;
     ViewportRect _viewport;
+    bool _orthographic = true;
+    float _fieldOfView = 60.0f, _nearClip = 0.3f, _farClip = 1000.0f;
 };
 
 }  // namespace Stage

@@ -41,6 +41,10 @@ void LoadCullingMask(Camera& camera, FieldReader& fields) {
 
 void LoadCamera(Camera& camera, FieldReader& fields) {
     camera.SetOrthographicSize(fields.Float("orthographicSize", camera.OrthographicSize()));
+    camera.SetOrthographic(fields.Bool("orthographic", camera.Orthographic()));
+    camera.SetFieldOfView(fields.Float("fieldOfView", camera.FieldOfView()));
+    camera.SetNearClip(fields.Float("nearClip", camera.NearClip()));
+    camera.SetFarClip(fields.Float("farClip", camera.FarClip()));
     camera.SetDepth(fields.Float("depth", camera.Depth()));
     camera.SetBackground(fields.Color("background", camera.Background()));
     if (fields.Has("clearFlags")) {

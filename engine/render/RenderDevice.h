@@ -40,6 +40,12 @@ public:
     /// Shows the frame (windowed) and keeps its pixels readable until the next BeginFrame.
     virtual void EndFrame() = 0;
 
+    /// The pixels drawn so far in this frame inside `rect`, RGBA8 rows top first; empty when the
+    /// device cannot read them back (post-processing then leaves the picture alone).
+    virtual std::vector<std::uint8_t> ReadRegion(const PixelRect& rect) {
+        (void)rect;
+        return {};
+    }
     /// The last finished frame as RGBA8, rows top first; Width() × Height() × 4 bytes.
     virtual std::vector<std::uint8_t> ReadPixels() = 0;
     /// Writes the last finished frame as a PNG. False (with the reason in `error`) on failure.

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraCallIns.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderDeviceFactory.h"
 #include "engine/render/Renderable.h"
@@ -46,6 +47,7 @@ RenderSystem::RenderSystem(Engine& engine) : _engine(engine) {
         if (quit) _engine.Quit();
     });
     _renderSystem = engine.AddSystem(FramePhase::Render, [this] { RenderFrame(); });
+    InstallCameraCallIns(*this, engine);
 }
 
 RenderSystem::~RenderSystem() {
@@ -61,6 +63,16 @@ RenderSystem::HookId RenderSystem::AddPreRenderHook(std::function<void()> hook) 
 
 void RenderSystem::RemovePreRenderHook(HookId id) {
     std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+RenderSystem::HookId RenderSystem::AddCameraHook(CameraHook hook) {
+    const HookId id = _nextHookId++;
+    _cameraHooks.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void RenderSystem::RemoveCameraHook(HookId id) {
+    std::erase_if(_cameraHooks, [id](const auto& h) { return h.first == id; });
 }
 
 void RenderSystem::ReplaceDevice(std::unique_ptr<RenderDevice> device) {
@@ -114,6 +126,8 @@ void RenderSystem::DrawCameras() {
     _drawnMeshes = 0;
     _device->BeginFrame();
     for (const Camera* camera : cameras) DrawCamera(*camera);
+    for (const auto& [id, hook] : _cameraHooks)
+        if (hook.overlay) hook.overlay(*_device);
     _device->EndFrame();
     ++_framesRendered;
 }
@@ -124,13 +138,14 @@ void RenderSystem::DrawCamera(const Camera& camera) {
     if (vp.width <= 0 || vp.height <= 0 || wupp <= 0) return;
     const float screenH = static_cast<float>(_device->Height());
     const WorldRect viewport{vp.x, screenH - (vp.y + vp.height), vp.width, vp.height};  // device pixels
-    if (camera.ClearFlags() == CameraClear::SolidColor) {
-        const int x0 = static_cast<int>(std::lround(viewport.x)),
-                  y0 = static_cast<int>(std::lround(viewport.y));
-        _device->Clear(camera.Background(),
-                       PixelRect{x0, y0, static_cast<int>(std::lround(viewport.x + viewport.width)) - x0,
-                                 static_cast<int>(std::lround(viewport.y + viewport.height)) - y0});
-    }
+    const int left = static_cast<int>(std::lround(viewport.x)), top = static_cast<int>(std::lround(viewport.y));
+    const PixelRect pixels{left, top, static_cast<int>(std::lround(viewport.x + viewport.width)) - left,
+                           static_cast<int>(std::lround(viewport.y + viewport.height)) - top};
+    for (const auto& [id, hook] : _cameraHooks)
+        if (hook.before) hook.before(camera);
+    if (camera.ClearFlags() == CameraClear::SolidColor) _device->Clear(camera.Background(), pixels);
+    for (const auto& [id, hook] : _cameraHooks)
+        if (hook.draw) hook.draw(camera, *_device, pixels);
 
     _meshes.clear();
     _drawOrder.clear();
@@ -168,6 +183,8 @@ void RenderSystem::DrawCamera(const Camera& camera) {
         ++_drawnMeshes;
     }
     _meshes.clear();
+    for (const auto& [id, hook] : _cameraHooks)
+        if (hook.after) hook.after(camera, *_device, pixels);
 }
 
 void RenderSystem::Collect(const SceneObject& object, std::uint32_t mask, const DrawContext& context) {

@@ -41,6 +41,19 @@ public:
     HookId AddPreRenderHook(std::function<void()> hook);
     void RemovePreRenderHook(HookId id);
 
+    /// Calls around each camera's drawing (3D meshes, camera call-ins, post-processing): `before`
+    /// ahead of its clear, `draw` after the clear and before its 2D renderables, `after` once the
+    /// camera is drawn, `overlay` once after every camera. Any may be empty; `viewport` is in
+    /// device pixels. Hooks may not add or remove hooks while they run.
+    struct CameraHook {
+        std::function<void(const Camera&)> before;
+        std::function<void(const Camera&, RenderDevice&, const PixelRect& viewport)> draw;
+        std::function<void(const Camera&, RenderDevice&, const PixelRect& viewport)> after;
+        std::function<void(RenderDevice&)> overlay;
+    };
+    HookId AddCameraHook(CameraHook hook);
+    void RemoveCameraHook(HookId id);
+
     RenderDevice& Device() { return *_device; }
     /// Swaps the back end (a test asking for the null device, say); null gives the null device.
     void ReplaceDevice(std::unique_ptr<RenderDevice> device);
@@ -82,6 +95,7 @@ private:
     Engine::SystemId _renderSystem = 0;
     Engine::SystemId _inputSystem = 0;
     std::vector<Hook> _hooks;
+    std::vector<std::pair<HookId, CameraHook>> _cameraHooks;
     HookId _nextHookId = 1;
     std::vector<DrawMesh> _meshes;                        // this camera's meshes, collection order
     std::vector<std::pair<int, std::size_t>> _drawOrder;  // sorting order, index into _meshes

@@ -56,6 +56,17 @@ int MapButton(Uint8 button) {
     }
 }
 
+/// The application events of a window event: minimised or restored, focus lost or gained.
+bool WindowEventKind(Uint8 windowEvent, InputEventKind& kind) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_MINIMIZED: kind = InputEventKind::AppPause; return true;
+        case SDL_WINDOWEVENT_RESTORED: kind = InputEventKind::AppResume; return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: kind = InputEventKind::FocusLost; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: kind = InputEventKind::FocusGained; return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 int SdlEvents::FingerId(std::int64_t sdlFinger, bool lifting) {
@@ -129,6 +140,14 @@ void SdlEvents::Pump(InputQueue& queue, bool& quit) {
             case SDL_TEXTINPUT:
                 event.kind = InputEventKind::Text;
                 event.text = e.text.text;
+                break;
+            case SDL_WINDOWEVENT:
+                if (!WindowEventKind(e.window.event, event.kind)) continue;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERFOREGROUND:
+                event.kind = e.type == SDL_APP_WILLENTERBACKGROUND ? InputEventKind::AppPause
+                                                                   : InputEventKind::AppResume;
                 break;
             default:
                 continue;

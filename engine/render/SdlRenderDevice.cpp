@@ -91,6 +91,15 @@ public:
 
     std::size_t CachedTextureCount() const override { return _textures.size(); }
 
+    std::vector<std::uint8_t> ReadRegion(const PixelRect& r) override {
+        if (r.width <= 0 || r.height <= 0) return {};
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(r.width) * r.height * 4);
+        const SDL_Rect rect{r.x, r.y, r.width, r.height};
+        if (SDL_RenderReadPixels(_renderer, &rect, SDL_PIXELFORMAT_RGBA32, pixels.data(), r.width * 4) != 0)
+            return {};
+        return pixels;
+    }
+
     bool SavePng(const std::string& path, std::string& error) override {
         std::vector<std::uint8_t> pixels = ReadPixels();
         if (pixels.size() != static_cast<std::size_t>(_width) * _height * 4) {

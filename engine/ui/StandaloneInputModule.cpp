@@ -77,6 +77,10 @@ void StandaloneInputModule::Process(EventSystem& system, const std::vector<Input
                 break;
             case InputEventKind::KeyUp:
             case InputEventKind::Text:
+            case InputEventKind::AppPause:
+            case InputEventKind::AppResume:
+            case InputEventKind::FocusLost:
+            case InputEventKind::FocusGained:
                 break;
             default:
                 HandlePointer(system, event);

@@ -10,6 +10,7 @@
 #include "framework/ai/FollowCamera.h"
 #include "framework/ai/Joystick.h"
 #include "framework/ai/Player.h"
+#include "framework/ai/RoleTrigger.h"
 
 namespace TrellEngine::AI {
 
@@ -44,6 +45,7 @@ void RegisterAiComponents() {
     registry.Register<Character::FollowCamera>(
         "FollowCamera",
         [](Character::FollowCamera& c, Stage::FieldReader& f) { f.Ref("TrTarget", c.TrTarget); });
+    registry.Register<Character::RoleTrigger>("RoleTrigger");
 }
 
 }  // namespace TrellEngine::AI

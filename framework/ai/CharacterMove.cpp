@@ -4,6 +4,10 @@
 
 namespace TrellEngine::Character {
 
+void CharacterMove::OnSetUp() {
+    Trigger = Owner().AddComponent<RoleTrigger>();
+}
+
 void CharacterMove::OnFrame() {
     Stage::Transform* target = TrTarget.Get();
     if (!target) return;

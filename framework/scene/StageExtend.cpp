@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/Engine.h"
+#include "engine/physics3d/BoxCollider.h"
 #include "engine/render/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -133,6 +134,14 @@ Stage::SceneObject* StageExtend::GetChildByName(Stage::SceneObject* obj, const s
     Stage::Transform* found = GetChildByName(&Checked(obj, "GetChildByName")->GetTransform(), resName);
     if (!found) throw Stage::NullReferenceError("StageExtend.GetChildByName: no descendant named " + resName);
     return &found->Owner();
+}
+
+Stage::BoxCollider* StageExtend::GetBoxColliderByName(Stage::Transform* tr, const std::string& resName) {
+    return ElementByName<Stage::BoxCollider>(tr, resName, "GetBoxColliderByName");
+}
+
+Stage::BoxCollider* StageExtend::GetBoxCollider(Stage::Transform* tr) {
+    return Checked(tr, "GetBoxCollider")->Owner().Get<Stage::BoxCollider>();
 }
 
 Stage::Text* StageExtend::GetTextByName(Stage::SceneObject* o, const std::string& resName) {

@@ -21,6 +21,7 @@
 #include "framework/timer/STimer.h"
 
 namespace Stage {
+class BoxCollider;
 class Button;
 class Image;
 class InputField;
@@ -93,6 +94,10 @@ public:
     static Stage::InputField* GetInputFieldByName(Stage::Transform* tr, const std::string& resName);
     static Stage::ScrollRect* GetScrollRectByName(Stage::SceneObject* o, const std::string& resName);
     static Stage::ScrollRect* GetScrollRectByName(Stage::Transform* tr, const std::string& resName);
+    /// The 3D box collider of the named descendant, or null when it has none.
+    static Stage::BoxCollider* GetBoxColliderByName(Stage::Transform* tr, const std::string& resName);
+    /// The 3D box collider of `tr` itself, or null.
+    static Stage::BoxCollider* GetBoxCollider(Stage::Transform* tr);
 
     // --- pointer callbacks: each sets one slot of o's EventTriggerListener ---------------
     // A null action leaves the slot as it was. Callbacks run inside the input dispatch phase.
