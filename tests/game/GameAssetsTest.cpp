@@ -126,7 +126,7 @@ TEST(GameAssets, TheClipTableFindsAllTenSounds) {
     for (const auto* clip : clips) EXPECT_TRUE(*clip);
 }
 
-TEST(GameAssets, TheCameraShowsAtLeast720DesignPixelsOfWidth) {
+TEST(GameAssets, TheCameraShowsAtLeast720DesignPixelsOfWidthAndNoUi) {
     const struct {
         int w, h;
         float size;
@@ -140,6 +140,10 @@ TEST(GameAssets, TheCameraShowsAtLeast720DesignPixelsOfWidth) {
     auto* camera = game.World().GetEngine().FindFirst<Stage::Camera>();
     ASSERT_TRUE(camera);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 7.8f);
+    // The UI has its own camera; drawn by this one too, every UI picture would be rasterised
+    // again at the game camera's far larger scale.
+    EXPECT_EQ(camera->CullingMask() & Stage::Layers::Mask(Stage::Layers::UI), 0u);
+    EXPECT_NE(camera->CullingMask() & Stage::Layers::Mask(Stage::Layers::Default), 0u);
 }
 
 }  // namespace
