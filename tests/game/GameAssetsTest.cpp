@@ -137,8 +137,9 @@ TEST(GameAssets, TheCameraShowsAtLeast720DesignPixelsOfWidthAndNoUi) {
     options.screenWidth = 1080;
     options.screenHeight = 2340;
     Testing::GameScene game(options);
-    auto* camera = game.World().GetEngine().FindFirst<Stage::Camera>();
+    auto* camera = Stage::Camera::Main();
     ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->Owner().Name(), "Main Camera");
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 7.8f);
     // The UI has its own camera; drawn by this one too, every UI picture would be rasterised
     // again at the game camera's far larger scale.
