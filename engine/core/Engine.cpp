@@ -40,6 +40,7 @@ Engine::Engine(EngineOptions options)
     : _options(std::move(options)),
       _clock(std::make_unique<SystemClock>()),
       _scheduler(std::make_unique<Scheduler>()),
+      _types(std::make_unique<TypeRegistry>()),
       _persistent(std::make_unique<Scene>("Persistent", true)) {
     if (g_current) throw InvalidOperationError("Only one engine can run at a time");
     g_current = this;
@@ -225,6 +226,8 @@ void Engine::RunAfterFrameCallIns() {
 
 void Engine::RegisterComponent(Component* component) {
     _components.emplace_back(component);
+    _types->Offer(*component);
+    _types->HierarchyChanged();
 }
 
 // --- objects --------------------------------------------------------------------------------
@@ -294,6 +297,7 @@ Scene& Engine::CreateScene(const std::string& name, SceneLoadMode mode) {
 }
 
 void Engine::ReplaceScenes(std::unique_ptr<Scene> scene, SceneLoadMode mode) {
+    HierarchyChanged();
     if (mode == SceneLoadMode::Single) {
         for (auto& old : _scenes)
             for (auto& root : old->_roots) root->TearDownSubtree();
@@ -346,9 +350,11 @@ void Engine::ApplyPendingSceneLoads() {
             // New objects must land in the scene being built: it is active while it fills.
             _scenes.insert(_scenes.begin(), std::move(scene));
         }
+        HierarchyChanged();
         const bool built = _sceneLoader->Populate(load->name, ref);
         if (load->mode == SceneLoadMode::Additive)
             std::rotate(_scenes.begin(), _scenes.begin() + 1, _scenes.end());
+        HierarchyChanged();
         if (load->operation) load->operation->Finish(built ? "" : "scene could not be built: " + load->name);
     }
 }

@@ -19,6 +19,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/PlatformKind.h"
 #include "engine/platform/SystemLanguage.h"
@@ -135,7 +136,8 @@ public:
     void SetSceneLoader(std::unique_ptr<SceneLoader> loader);
     SceneLoader* GetSceneLoader() const { return _sceneLoader.get(); }
 
-    /// Every live object of kind T in the loaded scenes, active ones only unless asked.
+    /// Every live object of kind T in the loaded scenes in hierarchy order, active ones only
+    /// unless asked. Answered from lists kept as components come and go, not by a search.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const;
     template <class T>
@@ -175,6 +177,8 @@ private:
     friend class Component;
 
     void RegisterComponent(Component* component);
+    /// Objects were made, moved, re-ordered or removed: type look-ups order themselves again.
+    void HierarchyChanged() { _types->HierarchyChanged(); }
     void RunFixedSteps();
     void RunPerFrameCallIns();
     void RunAfterFrameCallIns();
@@ -188,6 +192,7 @@ private:
     EngineOptions _options;
     std::unique_ptr<Clock> _clock;
     std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<TypeRegistry> _types;
     std::unique_ptr<ResourceStore> _resources;
     std::vector<std::unique_ptr<EngineModule>> _modules;
     InputQueue _input;
