@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/render/DrawMesh.h"
 
 namespace Stage {
@@ -24,6 +25,20 @@ struct DrawContext {
     const Camera& camera;
     float worldUnitsPerPixel;  // how large one screen pixel is in world units for this camera
 };
+
+/// The world scale pictures and glyphs are rasterised for: the resting scale, so a tween or a clip
+/// that scales an object reuses its rasters as a GPU scales a texture. An axis resting at zero (a
+/// thing that grows in from nothing) takes the scale it shows.
+inline Vec3 RasterScale(const Transform& transform) {
+    Vec3 rest = transform.RestLossyScale();
+    if (rest.x == 0 || rest.y == 0 || rest.z == 0) {
+        const Vec3 shown = transform.LossyScale();
+        if (rest.x == 0) rest.x = shown.x;
+        if (rest.y == 0) rest.y = shown.y;
+        if (rest.z == 0) rest.z = shown.z;
+    }
+    return rest;
+}
 
 class Renderable : public Component {
 public:

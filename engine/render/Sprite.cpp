@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -22,10 +23,13 @@ void Sprite::CollectDraws(const DrawContext& context, std::vector<DrawMesh>& out
     const Vec3 ur = world.TransformPoint({x0 + size.x, y0 + size.y, 0});
     const Vec3 ul = world.TransformPoint({x0, y0 + size.y, 0});
     if (context.worldUnitsPerPixel <= 0) return;
-    // Raster at the pixels the sprite covers on screen, so SVG art stays crisp.
-    const float pixelsW = (lr - ll).Length() / context.worldUnitsPerPixel;
-    const float pixelsH = (ul - ll).Length() / context.worldUnitsPerPixel;
-    if (pixelsW < 0.01f || pixelsH < 0.01f) return;
+    if ((lr - ll).Length() / context.worldUnitsPerPixel < 0.01f ||
+        (ul - ll).Length() / context.worldUnitsPerPixel < 0.01f)
+        return;
+    // Raster at the pixels the sprite covers on screen at rest, so SVG art stays crisp.
+    const Vec3 scale = RasterScale(GetTransform());
+    const float pixelsW = std::max(0.01f, size.x * std::fabs(scale.x) / context.worldUnitsPerPixel);
+    const float pixelsH = std::max(0.01f, size.y * std::fabs(scale.y) / context.worldUnitsPerPixel);
     DrawMesh mesh;
     mesh.bitmap = _picture->RasterAt(static_cast<int>(std::ceil(pixelsW - 0.01f)),
                                      static_cast<int>(std::ceil(pixelsH - 0.01f)));

@@ -10,7 +10,7 @@ namespace Stage {
 void TextMesh::CollectDraws(const DrawContext& context, std::vector<DrawMesh>& out) {
     if (_text.empty() || GetColor().a <= 0 || context.worldUnitsPerPixel <= 0) return;
     const Transform& transform = GetTransform();
-    const Vec3 scale = transform.LossyScale();
+    const Vec3 scale = RasterScale(transform);
     const float worldPerUnit = _characterSize * std::max(std::abs(scale.x), std::abs(scale.y));
     if (worldPerUnit <= 0) return;
 
