@@ -75,7 +75,8 @@ private:
     /// On demand: draws the current frame unless it was drawn already.
     void DrawIfPending();
     void DrawCamera(const Camera& camera);
-    void Collect(const SceneObject& object, std::uint32_t mask, const struct DrawContext& context);
+    /// This camera's meshes: the renderables on its layers whose bounds meet its view.
+    void Collect(std::uint32_t mask, const WorldRect& view, const struct DrawContext& context);
 
     Engine& _engine;
     std::unique_ptr<RenderDevice> _device;

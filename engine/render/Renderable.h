@@ -3,6 +3,7 @@
 // Each frame the render system asks the renderables a camera sees for their meshes, sorted by
 // their sort key, and draws them in that order.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,23 @@ public:
     /// the camera's culling mask includes the object's layer. Must not change the scene graph.
     virtual void CollectDraws(const DrawContext& context, std::vector<DrawMesh>& out) = 0;
     virtual SortKey DrawOrder() const { return {}; }
+    /// A world rectangle holding all this frame's meshes would cover, when that is known without
+    /// building them; false when it is not (never skipped then). A camera skips what lies wholly
+    /// outside its view before building it: off-screen things cost nothing but stay in the scene.
+    virtual bool CullBounds(WorldRect& bounds) const {
+        (void)bounds;
+        return false;
+    }
 };
+
+/// The world rectangle around four corners.
+inline WorldRect BoundsOf(const Vec3 (&corners)[4]) {
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec3& p : corners) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 }  // namespace Stage

@@ -13,6 +13,18 @@ Vec2 Sprite::Size() const {
             static_cast<float>(_picture->Height()) / Picture::PixelsPerUnit};
 }
 
+bool Sprite::CullBounds(WorldRect& bounds) const {
+    if (!_picture) return false;
+    const Vec2 size = Size();
+    const Mat4 world = GetTransform().LocalToWorld();
+    const float x0 = -_pivot.x * size.x, y0 = -_pivot.y * size.y;
+    const Vec3 corners[4] = {world.TransformPoint({x0, y0, 0}), world.TransformPoint({x0 + size.x, y0, 0}),
+                             world.TransformPoint({x0 + size.x, y0 + size.y, 0}),
+                             world.TransformPoint({x0, y0 + size.y, 0})};
+    bounds = BoundsOf(corners);
+    return true;
+}
+
 void Sprite::CollectDraws(const DrawContext& context, std::vector<DrawMesh>& out) {
     if (!_picture || GetColor().a <= 0) return;
     const Vec2 size = Size();
