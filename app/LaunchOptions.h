@@ -28,6 +28,10 @@ struct LaunchOptions {
     /// --autoplay[=N]: the bot plays, N games or on until the run ends.
     bool autoplay = false;
     std::optional<int> autoplayGames;
+    /// --fps N: the frame rate the loop is held to instead of the game's.
+    std::optional<int> fps;
+    /// --frame-log FILE: one line a frame (frame, main-thread milliseconds, resident KiB).
+    std::string frameLogPath;
 };
 
 struct ParseResult {

@@ -138,7 +138,7 @@ void Engine::AdvanceTime() {
     if (_options.fixedDelta) {
         unscaled = *_options.fixedDelta;
     } else if (_frameCount == 0) {
-        unscaled = 1.0 / (_targetFrameRate > 0 ? _targetFrameRate : 60);
+        unscaled = 1.0 / (TargetFrameRate() > 0 ? TargetFrameRate() : 60);
     } else {
         unscaled = std::min(std::chrono::duration<double>(now - _lastFrameStart).count(), kMaxMeasuredDelta);
     }
@@ -151,8 +151,9 @@ void Engine::AdvanceTime() {
 }
 
 void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
+    _lastFrameWork = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
     if (_options.headless && _options.fixedDelta) return;  // tests and bots run flat out
-    const int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
+    const int fps = TargetFrameRate() > 0 ? TargetFrameRate() : 60;
     const auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                        std::chrono::duration<double>(1.0 / fps));
     std::this_thread::sleep_until(next);

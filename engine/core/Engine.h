@@ -58,6 +58,9 @@ struct EngineOptions {
     /// Writable per-user folder; empty picks the platform's default.
     std::filesystem::path persistentDataDir;
     std::string languageTag;  // empty: from the OS locale
+    /// Frames per second the loop is held to whatever the game sets (a launch option); unset:
+    /// the game's target.
+    std::optional<int> frameRate;
     PlatformKind platform = PlatformKind::LinuxPlayer;
 };
 
@@ -100,8 +103,13 @@ public:
     void SetFixedStep(double step) { _fixedStep = step > 0 ? step : _fixedStep; }
     std::optional<double> FixedFrameDelta() const { return _options.fixedDelta; }
     void SetFixedFrameDelta(std::optional<double> delta) { _options.fixedDelta = delta; }
-    int TargetFrameRate() const { return _targetFrameRate; }
+    /// Frame pacing: a windowed loop (or one on measured time) never runs faster than this
+    /// (60 when unset); the window also waits for the display's refresh where it offers that.
+    /// The options' frame rate, when given, overrides what the game sets.
+    int TargetFrameRate() const { return _options.frameRate.value_or(_targetFrameRate); }
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    /// Seconds the last whole frame took before its pacing wait: the main thread's work.
+    double LastFrameWork() const { return _lastFrameWork; }
     const Clock& WallClock() const { return *_clock; }
     void SetWallClock(std::unique_ptr<Clock> clock);
 
@@ -216,6 +224,7 @@ private:
     double _time = 0, _delta = 0, _unscaledTime = 0, _unscaledDelta = 0, _timeScale = 1;
     double _fixedStep = 0.02, _fixedAccumulator = 0;
     std::int64_t _frameCount = 0;
+    double _lastFrameWork = 0;
     int _targetFrameRate = -1;
     bool _runInBackground = false;
     bool _quitRequested = false;
