@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "engine/render/RenderSystem.h"
+
 namespace Lumbra {
 namespace {
 
@@ -32,7 +34,9 @@ FrameLog::~FrameLog() {
 void FrameLog::Write(std::int64_t finished) {
     if (!_out || finished <= _written) return;
     _written = finished;
-    _out << finished << ' ' << _engine.LastFrameWork() * 1000.0 << ' ' << ResidentKiB() << '\n';
+    const auto* render = _engine.FindModule<Stage::RenderSystem>();
+    _out << finished << ' ' << _engine.LastFrameWork() * 1000.0 << ' ' << ResidentKiB() << ' '
+         << (render ? render->LastPresentSeconds() * 1000.0 : 0.0) << '\n';
 }
 
 }  // namespace Lumbra

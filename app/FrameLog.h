@@ -1,7 +1,7 @@
 #pragma once
-// FrameLog: --frame-log FILE, for the benchmarks. One line a frame, "frame work_ms rss_kib": the
-// main thread's work in that frame (the frame without its pacing wait) and the process's resident
-// memory after it.
+// FrameLog: --frame-log FILE, for the benchmarks. One line a frame, "frame work_ms rss_kib
+// present_ms": the main thread's time in that frame without its pacing wait, the process's
+// resident memory after it, and the part of that time spent presenting (waiting for the display).
 
 #include <cstdint>
 #include <fstream>

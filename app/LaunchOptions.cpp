@@ -201,7 +201,7 @@ std::string UsageText() {
            "  --data-dir DIR      folder for the player's profile instead of the per-user folder\n"
            "  --screen WxH        screen size in pixels (default 720x1280)\n"
            "  --fps N             frames per second the loop is held to (default: the game's 60)\n"
-           "  --frame-log FILE    one line a frame: frame, main-thread ms, resident KiB\n"
+           "  --frame-log FILE    one line a frame: frame, main-thread ms, resident KiB, present ms\n"
            "  --screenshot FILE[@FRAME]\n"
            "                      write frame FRAME (counting from 1) as a PNG; without @FRAME the last\n"
            "                      frame before quitting (headless or windowed)\n"

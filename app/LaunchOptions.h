@@ -30,7 +30,7 @@ struct LaunchOptions {
     std::optional<int> autoplayGames;
     /// --fps N: the frame rate the loop is held to instead of the game's.
     std::optional<int> fps;
-    /// --frame-log FILE: one line a frame (frame, main-thread milliseconds, resident KiB).
+    /// --frame-log FILE: one line a frame (frame, main-thread ms, resident KiB, present ms).
     std::string frameLogPath;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Console.h"
@@ -91,9 +92,17 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::DrawIfPending() {
-    if (!_drawPending) return;
-    _drawPending = false;
-    DrawCameras();
+    if (_drawPending) {
+        _drawPending = false;
+        DrawCameras();
+    }
+    // A frame shown straight in a window cannot be read back: draw the scene again, readable.
+    if (_framesRendered > 0 && !_device->KeepsLastFrame()) {
+        _device->SetCapture(true);
+        DrawCameras();
+        --_framesRendered;  // the same frame, once more
+        _device->SetCapture(false);
+    }
 }
 
 std::vector<std::uint8_t> RenderSystem::ReadPixels() {
@@ -125,7 +134,9 @@ void RenderSystem::DrawCameras() {
     _drawnMeshes = 0;
     _device->BeginFrame();
     for (const Camera* camera : cameras) DrawCamera(*camera);
+    const auto presentStart = std::chrono::steady_clock::now();
     _device->EndFrame();
+    _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - presentStart).count();
     ++_framesRendered;
 }
 

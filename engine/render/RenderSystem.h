@@ -63,6 +63,9 @@ public:
     /// Meshes handed to the device in the last frame.
     std::size_t DrawnMeshCount() const { return _drawnMeshes; }
     std::int64_t FramesRendered() const { return _framesRendered; }
+    /// Seconds the last frame spent showing itself (a window's present, its wait for the
+    /// display's refresh included): time the main thread waited rather than worked.
+    double LastPresentSeconds() const { return _presentSeconds; }
 
 private:
     struct Hook {
@@ -89,6 +92,7 @@ private:
     std::set<std::uint64_t> _failedRenderables;           // reported once each
     std::size_t _drawnMeshes = 0;
     std::int64_t _framesRendered = 0;
+    double _presentSeconds = 0;
     bool _drawOnDemand = false;
     bool _drawPending = false;
 };
