@@ -21,7 +21,8 @@ long ResidentKiB() {
 
 }  // namespace
 
-FrameLog::FrameLog(Stage::Engine& engine, const std::string& path) : _engine(engine), _out(path, std::ios::trunc) {
+FrameLog::FrameLog(Stage::Engine& engine, const std::string& path)
+    : _engine(engine), _out(path, std::ios::trunc) {
     // At the start of each frame the one before is complete, its pacing wait included.
     _system = _engine.AddSystem(Stage::FramePhase::Input, [this] { Write(_engine.FrameCount() - 1); });
 }

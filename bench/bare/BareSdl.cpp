@@ -44,9 +44,12 @@ int main(int argc, char** argv) {
     int width = 720, height = 1280;
     const char* logPath = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--frames") == 0) frames = std::atol(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--frame-log") == 0) logPath = argv[i + 1];
-        else if (std::strcmp(argv[i], "--screen") == 0) std::sscanf(argv[i + 1], "%dx%d", &width, &height);
+        if (std::strcmp(argv[i], "--frames") == 0)
+            frames = std::atol(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--frame-log") == 0)
+            logPath = argv[i + 1];
+        else if (std::strcmp(argv[i], "--screen") == 0)
+            std::sscanf(argv[i + 1], "%dx%d", &width, &height);
         else {
             std::fprintf(stderr, "bare_sdl: unknown option %s\n", argv[i]);
             return 2;
@@ -62,10 +65,11 @@ int main(int argc, char** argv) {
     Stage::FitWindowToDisplay(width, height, usable.w, usable.h, 0.92f, w, h);
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1,
-                                    SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC)
-               : nullptr;
+    SDL_Renderer* renderer = window
+                                 ? SDL_CreateRenderer(window, -1,
+                                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                                          SDL_RENDERER_PRESENTVSYNC)
+                                 : nullptr;
     if (!renderer) {
         std::fprintf(stderr, "bare_sdl: %s\n", SDL_GetError());
         return 1;

@@ -62,7 +62,8 @@ TypeRegistry::List& TypeRegistry::ListFor(std::type_index kind, Matcher match, c
 void TypeRegistry::NumberObjects(const Engine& engine) {
     if (_numberedAt == _version) return;
     _objectOrder.clear();
-    EachObject(engine, [this](const SceneObject& object) { _objectOrder.emplace(&object, _objectOrder.size()); });
+    EachObject(engine,
+               [this](const SceneObject& object) { _objectOrder.emplace(&object, _objectOrder.size()); });
     _numberedAt = _version;
 }
 

@@ -85,7 +85,8 @@ std::shared_ptr<Picture> Picture::FromFile(const std::string& resourcePath, Form
         const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         picture->_root = ReadSvgRoot(text);
         // The root tells the size; without it the size is what the rasteriser makes of it.
-        SurfacePtr drawn = picture->_root ? RasteriseSvg(bytes, kProbeSide, kProbeSide) : RasteriseSvg(bytes, 0, 0);
+        SurfacePtr drawn =
+            picture->_root ? RasteriseSvg(bytes, kProbeSide, kProbeSide) : RasteriseSvg(bytes, 0, 0);
         if (!drawn || drawn->w <= 0 || drawn->h <= 0) {
             error = std::string("the SVG cannot be drawn: ") + (drawn ? "it has no size" : IMG_GetError());
             return nullptr;
@@ -159,8 +160,8 @@ std::shared_ptr<const Bitmap> Picture::Rasterise(int width, int height) {
     SurfacePtr surface;
     std::optional<std::string> stretched;
     if ((coverW > width + 1 || coverH > height + 1) && _root)
-        stretched = StretchedSvg({reinterpret_cast<const char*>(_source.data()), _source.size()}, *_root, width,
-                                 height);
+        stretched = StretchedSvg({reinterpret_cast<const char*>(_source.data()), _source.size()}, *_root,
+                                 width, height);
     if (stretched) {
         const std::vector<std::uint8_t> bytes(stretched->begin(), stretched->end());
         surface = RasteriseSvg(bytes, 0, 0);
@@ -182,9 +183,9 @@ std::shared_ptr<const Bitmap> Picture::Rasterise(int width, int height) {
 void Picture::LetUnusedGo(std::int64_t now) {
     std::erase_if(_rasters, [now](const Raster& r) { return now - r.lastUse > kUnusedFrames; });
     while (_rasters.size() > kMostRasters)
-        _rasters.erase(std::min_element(_rasters.begin(), _rasters.end(), [](const Raster& a, const Raster& b) {
-            return a.lastUse < b.lastUse;
-        }));
+        _rasters.erase(
+            std::min_element(_rasters.begin(), _rasters.end(),
+                             [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; }));
 }
 
 void Picture::InstallLoader(ResourceStore& store) {

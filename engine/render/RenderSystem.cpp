@@ -203,7 +203,8 @@ void RenderSystem::Collect(std::uint32_t mask, const WorldRect& view, const Draw
         } catch (const std::exception& e) {
             _meshes.resize(before);
             if (_failedRenderables.insert(renderable->InstanceId()).second)
-                Console::Error("Cannot draw " + renderable->ToString() + " on '" + object.Name() + "': " + e.what());
+                Console::Error("Cannot draw " + renderable->ToString() + " on '" + object.Name() +
+                               "': " + e.what());
         }
         const int order = renderable->DrawOrder().sortingOrder;
         for (std::size_t i = before; i < _meshes.size(); ++i) _drawOrder.emplace_back(order, i);

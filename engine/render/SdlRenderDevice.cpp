@@ -75,7 +75,8 @@ public:
         _vertices.resize(mesh.vertices.size());
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
             const DrawVertex& v = mesh.vertices[i];
-            _vertices[i] = {{v.position.x + _offset.x, v.position.y + _offset.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+            _vertices[i] = {
+                {v.position.x + _offset.x, v.position.y + _offset.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
         }
         // Upright quads land on whole pixels: edges stay crisp, and the software renderer blits
         // an unscaled upright quad instead of filling two triangles (several times faster).
@@ -198,10 +199,12 @@ private:
 
     SDL_Rect ClipRect(const WorldRect& clip) const {
         const float ox = _offset.x, oy = _offset.y;
-        const int x0 = static_cast<int>(std::floor(clip.x + ox)), y0 = static_cast<int>(std::floor(clip.y + oy));
+        const int x0 = static_cast<int>(std::floor(clip.x + ox)),
+                  y0 = static_cast<int>(std::floor(clip.y + oy));
         const int x1 = static_cast<int>(std::ceil(clip.x + clip.width + ox));
         const int y1 = static_cast<int>(std::ceil(clip.y + clip.height + oy));
-        const int cx0 = std::max(x0, static_cast<int>(std::floor(ox))), cy0 = std::max(y0, static_cast<int>(std::floor(oy)));
+        const int cx0 = std::max(x0, static_cast<int>(std::floor(ox))),
+                  cy0 = std::max(y0, static_cast<int>(std::floor(oy)));
         return {cx0, cy0, std::min(x1, static_cast<int>(std::ceil(_width + ox))) - cx0,
                 std::min(y1, static_cast<int>(std::ceil(_height + oy))) - cy0};
     }
@@ -310,7 +313,8 @@ public:
             int outW = 0, outH = 0;
             SDL_GetRendererOutputSize(_renderer, &outW, &outH);
             const LetterboxRect box = FitLetterbox(_width, _height, outW, outH);
-            const float sx = box.width / static_cast<float>(_width), sy = box.height / static_cast<float>(_height);
+            const float sx = box.width / static_cast<float>(_width),
+                        sy = box.height / static_cast<float>(_height);
             SDL_RenderSetScale(_renderer, sx, sy);
             if (sx > 0 && sy > 0) _offset = {box.x / sx, box.y / sy};
         }
@@ -354,10 +358,11 @@ private:
         if (!_window) Fail("Cannot open a window");
         // Presents wait for the display's refresh where the platform offers it; the engine's
         // frame pacing caps the rate everywhere else.
-        _renderer = SDL_CreateRenderer(_window, -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+        _renderer = SDL_CreateRenderer(
+            _window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
         if (!_renderer)
-            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+            _renderer =
+                SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!_renderer)
             _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!_renderer) Fail("Cannot draw in the window");

@@ -45,8 +45,9 @@ std::optional<float> Pixels(std::string_view text) {
     if (error != std::errc() || !std::isfinite(value) || value <= 0) return std::nullopt;
     const std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
     static const std::map<std::string_view, float> perUnit = {
-        {"", 1.0f},           {"px", 1.0f},          {"pt", 96.0f / 72.0f}, {"pc", 16.0f},
-        {"mm", 96.0f / 25.4f}, {"cm", 96.0f / 2.54f}, {"in", 96.0f}};
+        {"", 1.0f},    {"px", 1.0f},          {"pt", 96.0f / 72.0f},
+        {"pc", 16.0f}, {"mm", 96.0f / 25.4f}, {"cm", 96.0f / 2.54f},
+        {"in", 96.0f}};
     const auto found = perUnit.find(unit);
     if (found == perUnit.end()) return std::nullopt;
     return value * found->second;
@@ -109,8 +110,8 @@ std::optional<SvgRoot> ReadSvgRoot(std::string_view text) {
 
 std::optional<std::string> StretchedSvg(std::string_view text, const SvgRoot& root, int width, int height) {
     const bool sameShape =
-        !root.hasViewBox ||
-        std::fabs(root.viewWidth / root.viewHeight - root.width / root.height) <= 1e-3f * root.width / root.height;
+        !root.hasViewBox || std::fabs(root.viewWidth / root.viewHeight - root.width / root.height) <=
+                                1e-3f * root.width / root.height;
     if (!sameShape && !root.stretches) return std::nullopt;
     const auto attributes = Attributes(text.substr(root.tagBegin + 4, root.tagEnd - 1 - root.tagBegin - 4));
     if (!attributes) return std::nullopt;

@@ -14,7 +14,7 @@ struct SvgRoot {
     float width = 0, height = 0;  // the natural size in pixels (96 per inch)
     bool hasViewBox = false;
     float viewWidth = 0, viewHeight = 0;
-    bool stretches = false;  // preserveAspectRatio="none"
+    bool stretches = false;                // preserveAspectRatio="none"
     std::size_t tagBegin = 0, tagEnd = 0;  // the root's start tag, '<' to past '>'
 };
 

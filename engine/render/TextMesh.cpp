@@ -8,14 +8,16 @@
 namespace Stage {
 
 bool TextMesh::StillLaidOut() const {
-    return _laidOut && _laidOut->text == _text && _laidOut->font == _font.get() && _laidOut->fontSize == _fontSize &&
-           _laidOut->anchor == _anchor && _laidOut->lineSpacing == _lineSpacing && _laidOut->richText == _richText;
+    return _laidOut && _laidOut->text == _text && _laidOut->font == _font.get() &&
+           _laidOut->fontSize == _fontSize && _laidOut->anchor == _anchor &&
+           _laidOut->lineSpacing == _lineSpacing && _laidOut->richText == _richText;
 }
 
 bool TextMesh::CullBounds(WorldRect& bounds) const {
     if (!StillLaidOut()) return false;
     // Glyph metrics shift a little with the pixel size laid out for: leave them room.
-    const Vec2 room{(_laidOut->max.x - _laidOut->min.x) * 0.25f + 1, (_laidOut->max.y - _laidOut->min.y) * 0.25f + 1};
+    const Vec2 room{(_laidOut->max.x - _laidOut->min.x) * 0.25f + 1,
+                    (_laidOut->max.y - _laidOut->min.y) * 0.25f + 1};
     const Vec2 lo{(_laidOut->min.x - room.x) * _characterSize, (_laidOut->min.y - room.y) * _characterSize};
     const Vec2 hi{(_laidOut->max.x + room.x) * _characterSize, (_laidOut->max.y + room.y) * _characterSize};
     const Mat4 world = GetTransform().LocalToWorld();
@@ -44,7 +46,8 @@ void TextMesh::CollectDraws(const DrawContext& context, std::vector<DrawMesh>& o
     const TextLayoutResult layout = LayOutText(_text, settings);
     if (!StillLaidOut()) {
         LaidOut laid{_text, _font.get(), _fontSize, _anchor, _lineSpacing, _richText, {}, {}};
-        if (!layout.glyphs.empty()) laid.min = layout.glyphs.front().min, laid.max = layout.glyphs.front().max;
+        if (!layout.glyphs.empty())
+            laid.min = layout.glyphs.front().min, laid.max = layout.glyphs.front().max;
         for (const LaidGlyph& g : layout.glyphs) {
             laid.min = {std::min(laid.min.x, g.min.x), std::min(laid.min.y, g.min.y)};
             laid.max = {std::max(laid.max.x, g.max.x), std::max(laid.max.y, g.max.y)};

@@ -73,12 +73,24 @@ TEST(TypeRegistry, LookUpsMatchASearchThroughEveryKindOfChange) {
         if (all.size() < 6) all.push_back(SceneObject::Create("root"));
         SceneObject* object = pick(all);
         switch (std::uniform_int_distribution<int>(0, 9)(random)) {
-            case 0: SceneObject::Create("child", object); break;
-            case 1: object->AddComponent<Probe>(); break;
-            case 2: object->AddComponent<SubProbe>(); break;
-            case 3: object->AddComponent<TaggedProbe>(); break;
-            case 4: object->SetActive(!object->ActiveSelf()); break;
-            case 5: object->SetSiblingIndex(random() % 4); break;
+            case 0:
+                SceneObject::Create("child", object);
+                break;
+            case 1:
+                object->AddComponent<Probe>();
+                break;
+            case 2:
+                object->AddComponent<SubProbe>();
+                break;
+            case 3:
+                object->AddComponent<TaggedProbe>();
+                break;
+            case 4:
+                object->SetActive(!object->ActiveSelf());
+                break;
+            case 5:
+                object->SetSiblingIndex(random() % 4);
+                break;
             case 6: {
                 SceneObject* parent = pick(all);
                 if (parent != object && !parent->IsDescendantOf(*object)) object->SetParent(parent);

@@ -62,8 +62,9 @@ TEST_F(PictureTest, SvgRastersAtTheAskedSizeAndKeepsRecentSizes) {
 
 TEST_F(PictureTest, AViewBoxOfItsOwnAspectIsCoveredAtThatAspectInstead) {
     // A square view letterboxed inside a 40 × 20 picture: a stretch would move its content.
-    Write("Pics/boxed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 10 10">)"
-                            R"(<rect width="10" height="10" fill="#00ff00"/></svg>)");
+    Write("Pics/boxed.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 10 10">)"
+          R"(<rect width="10" height="10" fill="#00ff00"/></svg>)");
     const auto boxed = GetEngine().Resources().Load<Picture>("Pics/boxed");
     ASSERT_TRUE(boxed);
     const auto raster = boxed->RasterAt(400, 20);
@@ -107,15 +108,14 @@ TEST_F(PictureTest, TheNaturalSizeIsTheRasterisersFromTheRootAlone) {
         const char* root;
         Vec2 size;
     } cases[] = {
-        {R"(width="40" height="20")", {40, 20}},
-        {R"(width="40.5px" height='19.2')", {41, 20}},
-        {R"(width="72pt" height="1in")", {96, 96}},
-        {R"(viewBox="0 0 30 12")", {30, 12}},
+        {R"(width="40" height="20")", {40, 20}},           {R"(width="40.5px" height='19.2')", {41, 20}},
+        {R"(width="72pt" height="1in")", {96, 96}},        {R"(viewBox="0 0 30 12")", {30, 12}},
         {R"(viewBox="5,5 , 30 12" width="60")", {60, 12}},
     };
     for (const auto& c : cases) {
-        const std::string svg = std::string(R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" )") +
-                                c.root + R"(><rect width="5" height="5"/></svg>)";
+        const std::string svg =
+            std::string(R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg" )") + c.root +
+            R"(><rect width="5" height="5"/></svg>)";
         std::string error;
         const auto picture = Picture::FromFile("case", Picture::Format::Svg, {svg.begin(), svg.end()}, error);
         ASSERT_TRUE(picture) << c.root << ": " << error;
@@ -129,7 +129,8 @@ TEST_F(PictureTest, TheNaturalSizeIsTheRasterisersFromTheRootAlone) {
         std::ifstream in(entry.path(), std::ios::binary);
         const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string error;
-        const auto picture = Picture::FromFile("asset", Picture::Format::Svg, {svg.begin(), svg.end()}, error);
+        const auto picture =
+            Picture::FromFile("asset", Picture::Format::Svg, {svg.begin(), svg.end()}, error);
         ASSERT_TRUE(picture) << entry.path() << ": " << error;
         EXPECT_EQ(picture->Size(), NaturalRasterSize(svg)) << entry.path();
         ++checked;

@@ -11,9 +11,10 @@ namespace Stage {
 namespace {
 
 TEST(SvgRoot, RefusesWhatItCannotSizeWithoutDrawing) {
-    for (const char* text : {"", "<svg", "<svgx width='1' height='1'>", "<svg width='10%' height='5'>",
-                             "<svg width='3em' height='5'>", "<svg width=4 height='5'>", "<svg width='-4' height='5'>",
-                             "<svg width='4' height='5", "<svg>", "<svg viewBox='0 0 0 4'>"})
+    for (const char* text :
+         {"", "<svg", "<svgx width='1' height='1'>", "<svg width='10%' height='5'>",
+          "<svg width='3em' height='5'>", "<svg width=4 height='5'>", "<svg width='-4' height='5'>",
+          "<svg width='4' height='5", "<svg>", "<svg viewBox='0 0 0 4'>"})
         EXPECT_FALSE(ReadSvgRoot(text)) << text;
 }
 
