@@ -149,6 +149,22 @@ const std::map<std::string, Flag>& Flags() {
               o.promoGameId = v;
               return std::string();
           }}},
+        {"--fps",
+         {Value::Required,
+          [](LaunchOptions& o, const std::string& v) {
+              int n = 0;
+              if (!ParseNumber(v, n) || n < 1 || n > 1000)
+                  return "--fps needs frames per second from 1 to 1000, not '" + v + "'";
+              o.fps = n;
+              return std::string();
+          }}},
+        {"--frame-log",
+         {Value::Required,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--frame-log needs a file name");
+              o.frameLogPath = v;
+              return std::string();
+          }}},
         {"--screen",
          {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
@@ -208,6 +224,8 @@ std::string UsageText() {
            "  --data-dir DIR      folder for the player's profile instead of the per-user folder\n"
            "  --assets DIR        the asset folder (default: the installed one beside the program)\n"
            "  --screen WxH        screen size in pixels (default 720x1280)\n"
+           "  --fps N             frames per second the loop is held to (default: the game's 60)\n"
+           "  --frame-log FILE    one line a frame: frame, main-thread ms, resident KiB, present ms\n"
            "  --screenshot FILE[@FRAME]\n"
            "                      write frame FRAME (counting from 1) as a PNG; without @FRAME the last\n"
            "                      frame before quitting (headless or windowed)\n"
@@ -228,6 +246,7 @@ Stage::EngineOptions EngineOptionsFrom(const LaunchOptions& launch) {
     options.screenHeight = launch.screenHeight;
     options.persistentDataDir = launch.dataDir;
     options.languageTag = launch.languageTag;
+    options.frameRate = launch.fps;
     return options;
 }
 

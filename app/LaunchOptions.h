@@ -34,6 +34,10 @@ struct LaunchOptions {
     /// of the build's settings (an empty URL turns the house ads off).
     std::optional<std::string> promoUrl;
     std::optional<std::string> promoGameId;
+    /// --fps N: the frame rate the loop is held to instead of the game's.
+    std::optional<int> fps;
+    /// --frame-log FILE: one line a frame (frame, main-thread ms, resident KiB, present ms).
+    std::string frameLogPath;
 };
 
 struct ParseResult {

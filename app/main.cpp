@@ -14,6 +14,7 @@
 #include "app/AssetFolder.h"
 #include "app/Autoplay.h"
 #include "app/DesktopKeys.h"
+#include "app/FrameLog.h"
 #include "app/LaunchOptions.h"
 #include "app/PromoFlags.h"
 #include "app/Script.h"
@@ -89,6 +90,14 @@ int main(int argc, char** argv) {
     Stage::Engine engine(engineOptions);
     Stage::InstallDefaultModules(engine);
     Mirel::RegisterGameComponents();
+    std::optional<Lumbra::FrameLog> frameLog;
+    if (!parsed.options.frameLogPath.empty()) {
+        frameLog.emplace(engine, parsed.options.frameLogPath);
+        if (!frameLog->IsOpen()) {
+            std::cerr << "lumbra: cannot write the frame log " << parsed.options.frameLogPath << "\n";
+            return 2;
+        }
+    }
 
     // Ctrl-C and SIGTERM end the run like closing the window: the quit call-ins still run.
     std::signal(SIGINT, OnStopSignal);

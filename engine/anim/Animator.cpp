@@ -42,7 +42,7 @@ void ApplyValue(SceneObject& target, AnimatedProperty property, float value) {
         case AnimatedProperty::LocalScaleZ: {
             Vec3 s = transform.LocalScale();
             SetAxis(s, static_cast<int>(property) - static_cast<int>(AnimatedProperty::LocalScaleX), value);
-            transform.SetLocalScale(s);
+            transform.SetAnimatedLocalScale(s);
             break;
         }
         case AnimatedProperty::RotationZ: {

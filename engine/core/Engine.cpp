@@ -35,6 +35,7 @@ Engine::Engine(EngineOptions options)
     : _options(std::move(options)),
       _clock(std::make_unique<SystemClock>()),
       _scheduler(std::make_unique<Scheduler>()),
+      _types(std::make_unique<TypeRegistry>()),
       _persistent(std::make_unique<Scene>("Persistent", true)) {
     if (g_current) throw InvalidOperationError("Only one engine can run at a time");
     g_current = this;
@@ -135,7 +136,7 @@ void Engine::AdvanceTime() {
     if (_options.fixedDelta) {
         unscaled = *_options.fixedDelta;
     } else if (_frameCount == 0) {
-        unscaled = 1.0 / (_targetFrameRate > 0 ? _targetFrameRate : 60);
+        unscaled = 1.0 / (TargetFrameRate() > 0 ? TargetFrameRate() : 60);
     } else {
         unscaled = std::min(std::chrono::duration<double>(now - _lastFrameStart).count(), kMaxMeasuredDelta);
     }
@@ -148,8 +149,9 @@ void Engine::AdvanceTime() {
 }
 
 void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
+    _lastFrameWork = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
     if (_options.headless && _options.fixedDelta) return;  // tests and bots run flat out
-    const int fps = _targetFrameRate > 0 ? _targetFrameRate : 60;
+    const int fps = TargetFrameRate() > 0 ? TargetFrameRate() : 60;
     const auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                        std::chrono::duration<double>(1.0 / fps));
     std::this_thread::sleep_until(next);
@@ -223,6 +225,8 @@ void Engine::RunAfterFrameCallIns() {
 
 void Engine::RegisterComponent(Component* component) {
     _components.emplace_back(component);
+    _types->Offer(*component);
+    _types->HierarchyChanged();
 }
 
 // --- objects --------------------------------------------------------------------------------
@@ -292,6 +296,7 @@ Scene& Engine::CreateScene(const std::string& name, SceneLoadMode mode) {
 }
 
 void Engine::ReplaceScenes(std::unique_ptr<Scene> scene, SceneLoadMode mode) {
+    HierarchyChanged();
     if (mode == SceneLoadMode::Single) {
         for (auto& old : _scenes)
             for (auto& root : old->_roots) root->TearDownSubtree();
@@ -344,9 +349,11 @@ void Engine::ApplyPendingSceneLoads() {
             // New objects must land in the scene being built: it is active while it fills.
             _scenes.insert(_scenes.begin(), std::move(scene));
         }
+        HierarchyChanged();
         const bool built = _sceneLoader->Populate(load->name, ref);
         if (load->mode == SceneLoadMode::Additive)
             std::rotate(_scenes.begin(), _scenes.begin() + 1, _scenes.end());
+        HierarchyChanged();
         if (load->operation) load->operation->Finish(built ? "" : "scene could not be built: " + load->name);
     }
 }

@@ -19,6 +19,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/PlatformKind.h"
 #include "engine/platform/SystemLanguage.h"
@@ -57,6 +58,9 @@ struct EngineOptions {
     /// Writable per-user folder; empty picks the platform's default.
     std::filesystem::path persistentDataDir;
     std::string languageTag;  // empty: from the OS locale
+    /// Frames per second the loop is held to whatever the game sets (a launch option); unset:
+    /// the game's target.
+    std::optional<int> frameRate;
     PlatformKind platform = PlatformKind::LinuxPlayer;
 };
 
@@ -103,8 +107,13 @@ public:
     void SetFixedStep(double step) { _fixedStep = step > 0 ? step : _fixedStep; }
     std::optional<double> FixedFrameDelta() const { return _options.fixedDelta; }
     void SetFixedFrameDelta(std::optional<double> delta) { _options.fixedDelta = delta; }
-    int TargetFrameRate() const { return _targetFrameRate; }
+    /// Frame pacing: a windowed loop (or one on measured time) never runs faster than this
+    /// (60 when unset); the window also waits for the display's refresh where it offers that.
+    /// The options' frame rate, when given, overrides what the game sets.
+    int TargetFrameRate() const { return _options.frameRate.value_or(_targetFrameRate); }
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    /// Seconds the last whole frame took before its pacing wait: the main thread's work.
+    double LastFrameWork() const { return _lastFrameWork; }
     const Clock& WallClock() const { return *_clock; }
     void SetWallClock(std::unique_ptr<Clock> clock);
 
@@ -139,7 +148,8 @@ public:
     void SetSceneLoader(std::unique_ptr<SceneLoader> loader);
     SceneLoader* GetSceneLoader() const { return _sceneLoader.get(); }
 
-    /// Every live object of kind T in the loaded scenes, active ones only unless asked.
+    /// Every live object of kind T in the loaded scenes in hierarchy order, active ones only
+    /// unless asked. Answered from lists kept as components come and go, not by a search.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const;
     template <class T>
@@ -179,6 +189,8 @@ private:
     friend class Component;
 
     void RegisterComponent(Component* component);
+    /// Objects were made, moved, re-ordered or removed: type look-ups order themselves again.
+    void HierarchyChanged() { _types->HierarchyChanged(); }
     void RunFixedSteps();
     void RunPerFrameCallIns();
     void RunAfterFrameCallIns();
@@ -192,6 +204,7 @@ private:
     EngineOptions _options;
     std::unique_ptr<Clock> _clock;
     std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<TypeRegistry> _types;
     std::unique_ptr<ResourceStore> _resources;
     std::vector<std::unique_ptr<EngineModule>> _modules;
     InputQueue _input;
@@ -215,6 +228,7 @@ private:
     double _time = 0, _delta = 0, _unscaledTime = 0, _unscaledDelta = 0, _timeScale = 1;
     double _fixedStep = 0.02, _fixedAccumulator = 0;
     std::int64_t _frameCount = 0;
+    double _lastFrameWork = 0;
     int _targetFrameRate = -1;
     bool _runInBackground = false;
     bool _quitRequested = false;

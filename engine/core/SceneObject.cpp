@@ -94,6 +94,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     const std::size_t from = SiblingIndex();
     index = std::min(index, list.size() - 1);
     if (from == index) return;
+    Engine::Current().HierarchyChanged();
     auto self = std::move(list[from]);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
@@ -112,6 +113,7 @@ Scene* SceneObject::GetScene() const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromContainer() {
+    Engine::Current().HierarchyChanged();
     auto& list = SiblingList();
     const auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> self = std::move(*it);
@@ -152,6 +154,7 @@ void SceneObject::KeepAcrossSceneLoads() {
     while (root->_parent) root = root->_parent;
     Scene& persistent = Engine::Current().PersistentScene();
     if (root->_scene == &persistent) return;
+    Engine::Current().HierarchyChanged();
     auto& roots = root->_scene->_roots;
     const auto it =
         std::find_if(roots.begin(), roots.end(), [root](const auto& p) { return p.get() == root; });
@@ -216,6 +219,7 @@ std::unique_ptr<Component> SceneObject::RemoveComponent(Component* component) {
     const auto it = std::find_if(_components.begin(), _components.end(),
                                  [component](const auto& p) { return p.get() == component; });
     if (it == _components.end()) return nullptr;
+    Engine::Current().HierarchyChanged();
     std::unique_ptr<Component> owned = std::move(*it);
     _components.erase(it);
     return owned;

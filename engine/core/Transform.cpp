@@ -34,6 +34,11 @@ Vec3 Transform::LossyScale() const {
     return parent ? parent->LossyScale().Scaled(_localScale) : _localScale;
 }
 
+Vec3 Transform::RestLossyScale() const {
+    const Transform* parent = Parent();
+    return parent ? parent->RestLossyScale().Scaled(_restScale) : _restScale;
+}
+
 Transform* Transform::Parent() const {
     SceneObject* parent = Owner().Parent();
     return parent ? &parent->GetTransform() : nullptr;
@@ -69,6 +74,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
     _localPosition = other._localPosition;
     _localRotation = other._localRotation;
     _localScale = other._localScale;
+    _restScale = other._restScale;
 }
 
 }  // namespace Stage

@@ -21,7 +21,12 @@ public:
     Vec3 LocalEuler() const { return _localRotation.ToEuler(); }
     void SetLocalEuler(Vec3 degrees) { _localRotation = Quat::FromEuler(degrees); }
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    /// Sets the scale for good: the resting scale too.
+    void SetLocalScale(Vec3 s) { _localScale = _restScale = s; }
+    /// Sets the scale an animation shows for now (tweens, clips), leaving the resting scale, so
+    /// pictures keep the rasters made for it while the animation plays.
+    void SetAnimatedLocalScale(Vec3 s) { _localScale = s; }
+    Vec3 RestLocalScale() const { return _restScale; }
 
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -31,6 +36,8 @@ public:
     void SetEuler(Vec3 degrees) { SetRotation(Quat::FromEuler(degrees)); }
     /// World scale, exact without rotation and approximate with rotated non-uniform parents.
     Vec3 LossyScale() const;
+    /// The same over the resting scales: the world scale without what animations add.
+    Vec3 RestLossyScale() const;
 
     Mat4 LocalMatrix() const { return Mat4::Compose(_localPosition, _localRotation, _localScale); }
     Mat4 LocalToWorld() const;
@@ -55,6 +62,7 @@ private:
     Vec3 _localPosition;
     Quat _localRotation;
     Vec3 _localScale = Vec3::One();
+    Vec3 _restScale = Vec3::One();
 };
 
 }  // namespace Stage

@@ -10,13 +10,18 @@
 
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 
 namespace Stage {
 namespace {
 
-constexpr std::size_t kKeptRasters = 4;
 // Larger rasters are never worth it on a phone-sized screen and would only eat memory.
 constexpr int kMaxRasterSide = 4096;
+// A size not drawn for this many frames is let go; past the count the least recently drawn goes.
+constexpr std::int64_t kUnusedFrames = 120;
+constexpr std::size_t kMostRasters = 32;
+// Loading draws this small, to learn that the document draws at all.
+constexpr int kProbeSide = 16;
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -47,6 +52,11 @@ SurfacePtr RasteriseSvg(const std::vector<std::uint8_t>& svg, int width, int hei
     return surface;
 }
 
+/// Whole pixels of a natural length, as the rasteriser rounds it.
+int NaturalSide(float length) {
+    return static_cast<int>(std::min(std::ceil(static_cast<double>(length)), 1e9));
+}
+
 bool LooksLikeSvg(const std::vector<std::uint8_t>& bytes) {
     const std::string head(bytes.begin(),
                            bytes.begin() + static_cast<long>(std::min<std::size_t>(bytes.size(), 4096)));
@@ -72,13 +82,19 @@ std::shared_ptr<Picture> Picture::FromFile(const std::string& resourcePath, Form
             error = "not an SVG document";
             return nullptr;
         }
-        SurfacePtr natural = RasteriseSvg(bytes, 0, 0);
-        if (!natural || natural->w <= 0 || natural->h <= 0) {
-            error = std::string("the SVG cannot be drawn: ") + (natural ? "it has no size" : IMG_GetError());
+        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        picture->_root = ReadSvgRoot(text);
+        // The root tells the size; without it the size is what the rasteriser makes of it.
+        SurfacePtr drawn =
+            picture->_root ? RasteriseSvg(bytes, kProbeSide, kProbeSide) : RasteriseSvg(bytes, 0, 0);
+        if (!drawn || drawn->w <= 0 || drawn->h <= 0) {
+            error = std::string("the SVG cannot be drawn: ") + (drawn ? "it has no size" : IMG_GetError());
             return nullptr;
         }
-        picture->_width = natural->w;
-        picture->_height = natural->h;
+        picture->_rasterCount = 1;
+        picture->_rasterisedPixels = static_cast<std::int64_t>(drawn->w) * drawn->h;
+        picture->_width = picture->_root ? NaturalSide(picture->_root->width) : drawn->w;
+        picture->_height = picture->_root ? NaturalSide(picture->_root->height) : drawn->h;
         picture->_source = std::move(bytes);
         return picture;
     }
@@ -121,30 +137,55 @@ std::shared_ptr<const Bitmap> Picture::RasterAt(int width, int height) {
         if (_decoded) return _decoded;
         return std::make_shared<Bitmap>(1, 1);
     }
-    // The rasteriser keeps the picture's aspect: ask for the size that covers both sides, so a
-    // sprite stretched one way is still sharp along its long side.
-    const double scale = std::max(static_cast<double>(std::max(width, 1)) / _width,
-                                  static_cast<double>(std::max(height, 1)) / _height);
-    width = std::clamp(static_cast<int>(std::ceil(_width * scale - 1e-6)), 1, kMaxRasterSide);
-    height = std::clamp(static_cast<int>(std::ceil(_height * scale - 1e-6)), 1, kMaxRasterSide);
-    const std::pair<int, int> key{width, height};
-    for (auto it = _rasters.begin(); it != _rasters.end(); ++it) {
-        if (it->first != key) continue;
-        auto found = *it;
-        _rasters.erase(it);
-        _rasters.push_back(found);  // most recently used last
-        return found.second;
+    width = std::clamp(width, 1, kMaxRasterSide);
+    height = std::clamp(height, 1, kMaxRasterSide);
+    ++_uses;
+    const std::int64_t now = Engine::Exists() ? Engine::Current().FrameCount() : _uses;
+    for (Raster& raster : _rasters) {
+        if (raster.width != width || raster.height != height) continue;
+        raster.lastUse = now;
+        return raster.bitmap;
+    }
+    std::shared_ptr<const Bitmap> made = Rasterise(width, height);
+    _rasters.push_back({width, height, made, now});
+    LetUnusedGo(now);
+    return made;
+}
+
+std::shared_ptr<const Bitmap> Picture::Rasterise(int width, int height) {
+    // At the picture's own aspect, just covering the size: exact when the size has that aspect.
+    const double scale = std::max(static_cast<double>(width) / _width, static_cast<double>(height) / _height);
+    const int coverW = std::clamp(static_cast<int>(std::ceil(_width * scale - 1e-6)), 1, kMaxRasterSide);
+    const int coverH = std::clamp(static_cast<int>(std::ceil(_height * scale - 1e-6)), 1, kMaxRasterSide);
+    SurfacePtr surface;
+    std::optional<std::string> stretched;
+    if ((coverW > width + 1 || coverH > height + 1) && _root)
+        stretched = StretchedSvg({reinterpret_cast<const char*>(_source.data()), _source.size()}, *_root,
+                                 width, height);
+    if (stretched) {
+        const std::vector<std::uint8_t> bytes(stretched->begin(), stretched->end());
+        surface = RasteriseSvg(bytes, 0, 0);
+    } else {
+        surface = RasteriseSvg(_source, coverW, coverH);
     }
     std::shared_ptr<const Bitmap> made;
-    if (SurfacePtr surface = RasteriseSvg(_source, width, height)) made = ToBitmap(surface.get());
+    if (surface) made = ToBitmap(surface.get());
     if (!made) {
         Console::Error("Picture " + ResourcePath() + " cannot be drawn at " + std::to_string(width) + "x" +
                        std::to_string(height) + ": " + IMG_GetError());
-        made = std::make_shared<Bitmap>(width, height);  // transparent, never null
+        return std::make_shared<Bitmap>(width, height);  // transparent, never null
     }
-    _rasters.emplace_back(key, made);
-    if (_rasters.size() > kKeptRasters) _rasters.erase(_rasters.begin());
+    ++_rasterCount;
+    _rasterisedPixels += static_cast<std::int64_t>(made->Width()) * made->Height();
     return made;
+}
+
+void Picture::LetUnusedGo(std::int64_t now) {
+    std::erase_if(_rasters, [now](const Raster& r) { return now - r.lastUse > kUnusedFrames; });
+    while (_rasters.size() > kMostRasters)
+        _rasters.erase(
+            std::min_element(_rasters.begin(), _rasters.end(),
+                             [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; }));
 }
 
 void Picture::InstallLoader(ResourceStore& store) {

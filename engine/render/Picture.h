@@ -3,6 +3,11 @@
 // art is rasterised at the pixel size it is drawn at, so it stays crisp at any screen size; PNG
 // pictures are decoded once and scaled by the back end. Loaded pictures are shared through the
 // store; a picture may also be made in code from a bitmap (raw images, video frames).
+//
+// An SVG's natural size is read from its root element, never by drawing it at that size: a file
+// may declare any size, and costs only what it is drawn at. Each size a picture is drawn at keeps
+// its raster while it is in use (a screen may show one picture at many sizes each frame); sizes
+// unused for a while are let go.
 
 #include <map>
 #include <memory>
@@ -13,6 +18,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/SvgRoot.h"
 
 namespace Stage {
 
@@ -36,24 +42,39 @@ public:
     int Height() const { return _height; }
     Vec2 Size() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
 
-    /// Pixels for drawing at about `width` × `height` screen pixels. SVG pictures are rasterised
-    /// at their own aspect, just large enough to cover that size (rounded up, at least 1 × 1; the
-    /// same as the size asked for when it has the picture's aspect), and the last few sizes are
-    /// kept; PNG and bitmap pictures always return their own pixels. Never null.
+    /// Pixels for drawing at `width` × `height` screen pixels (at least 1 × 1, at most 4096 a
+    /// side). SVG pictures are rasterised at that size, stretched when it is not the picture's
+    /// aspect (a document whose viewBox has an aspect of its own is rasterised at its aspect,
+    /// just covering the size instead); PNG and bitmap pictures always return their own pixels.
+    /// Never null.
     std::shared_ptr<const Bitmap> RasterAt(int width, int height);
+    /// How many times, and how many pixels, this picture was rasterised (loading included).
+    std::int64_t RasterCount() const { return _rasterCount; }
+    std::int64_t RasterisedPixels() const { return _rasterisedPixels; }
 
     /// Registers the loader for .svg and .png files with the engine's resource store.
     static void InstallLoader(class ResourceStore& store);
 
 private:
     Picture(std::string resourcePath, Format format);
+    struct Raster {
+        int width, height;
+        std::shared_ptr<const Bitmap> bitmap;
+        std::int64_t lastUse;
+    };
+    std::shared_ptr<const Bitmap> Rasterise(int width, int height);
+    void LetUnusedGo(std::int64_t now);
 
     Format _format;
     int _width = 0;
     int _height = 0;
     std::vector<std::uint8_t> _source;  // SVG text, kept for re-rasterising
+    std::optional<SvgRoot> _root;       // null: the size came from drawing it
     std::shared_ptr<Bitmap> _decoded;   // PNG or bitmap pixels
-    std::vector<std::pair<std::pair<int, int>, std::shared_ptr<const Bitmap>>> _rasters;  // newest last
+    std::vector<Raster> _rasters;
+    std::int64_t _uses = 0;  // RasterAt calls, the clock without an engine
+    std::int64_t _rasterCount = 0;
+    std::int64_t _rasterisedPixels = 0;
 };
 
 /// What sprite swaps in animations talk to: anything that shows one picture (sprites, UI images).

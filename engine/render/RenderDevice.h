@@ -1,6 +1,6 @@
 #pragma once
-// RenderDevice: the drawing back end. The SDL implementation draws into a window (scaled to it,
-// letterboxed) or, headless, into an offscreen software surface; the null one draws nothing.
+// RenderDevice: the drawing back end. The SDL implementation draws straight into a window (scaled
+// to it, letterboxed) or, headless, into an offscreen software surface; the null one draws nothing.
 // Every call takes screen pixels of the design screen (origin top left, y down). Devices are
 // made by CreateRenderDevice (RenderDeviceFactory.h).
 
@@ -46,6 +46,12 @@ public:
         (void)rect;
         return {};
     }
+    /// False when the last frame went straight to a window and cannot be read back: the render
+    /// system then draws the scene once more with capture on before reading.
+    virtual bool KeepsLastFrame() const { return true; }
+    /// While on, frames are drawn into a readable frame of the design size and not shown.
+    virtual void SetCapture(bool capture) { (void)capture; }
+
     /// The last finished frame as RGBA8, rows top first; Width() × Height() × 4 bytes.
     virtual std::vector<std::uint8_t> ReadPixels() = 0;
     /// Writes the last finished frame as a PNG. False (with the reason in `error`) on failure.

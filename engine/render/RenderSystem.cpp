@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Console.h"
@@ -31,6 +32,17 @@ WorldRect Intersect(const WorldRect& a, const WorldRect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Overlaps(const WorldRect& a, const WorldRect& b) {
+    return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+}
+
+/// The world rectangle a camera sees (around its rolled view), with a pixel of room.
+WorldRect ViewOf(Vec3 eye, float roll, float width, float height) {
+    const float c = std::fabs(std::cos(roll)), s = std::fabs(std::sin(roll));
+    const float halfW = (width * c + height * s) / 2 * 1.01f, halfH = (width * s + height * c) / 2 * 1.01f;
+    return {eye.x - halfW, eye.y - halfH, 2 * halfW, 2 * halfH};
 }
 
 }  // namespace
@@ -92,9 +104,17 @@ void RenderSystem::RenderFrame() {
 }
 
 void RenderSystem::DrawIfPending() {
-    if (!_drawPending) return;
-    _drawPending = false;
-    DrawCameras();
+    if (_drawPending) {
+        _drawPending = false;
+        DrawCameras();
+    }
+    // A frame shown straight in a window cannot be read back: draw the scene again, readable.
+    if (_framesRendered > 0 && !_device->KeepsLastFrame()) {
+        _device->SetCapture(true);
+        DrawCameras();
+        --_framesRendered;  // the same frame, once more
+        _device->SetCapture(false);
+    }
 }
 
 std::vector<std::uint8_t> RenderSystem::ReadPixels() {
@@ -128,7 +148,9 @@ void RenderSystem::DrawCameras() {
     for (const Camera* camera : cameras) DrawCamera(*camera);
     for (const auto& [id, hook] : _cameraHooks)
         if (hook.overlay) hook.overlay(*_device);
+    const auto presentStart = std::chrono::steady_clock::now();
     _device->EndFrame();
+    _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - presentStart).count();
     ++_framesRendered;
 }
 
@@ -149,14 +171,13 @@ void RenderSystem::DrawCamera(const Camera& camera) {
 
     _meshes.clear();
     _drawOrder.clear();
+    const Vec3 eye = camera.GetTransform().Position();
+    const float roll = -camera.GetTransform().Rotation().ToEuler().z * DegToRad;
     const DrawContext context{camera, wupp};
-    for (Scene* scene : _engine.Scenes())
-        for (SceneObject* root : scene->Roots()) Collect(*root, camera.CullingMask(), context);
+    Collect(camera.CullingMask(), ViewOf(eye, roll, vp.width * wupp, vp.height * wupp), context);
     std::stable_sort(_drawOrder.begin(), _drawOrder.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    const Vec3 eye = camera.GetTransform().Position();
-    const float roll = -camera.GetTransform().Rotation().ToEuler().z * DegToRad;
     const Projection project{
         eye.x,  eye.y, std::cos(roll), std::sin(roll), 1.0f / wupp, vp.x + vp.width / 2, vp.y + vp.height / 2,
         screenH};
@@ -187,26 +208,24 @@ void RenderSystem::DrawCamera(const Camera& camera) {
         if (hook.after) hook.after(camera, *_device, pixels);
 }
 
-void RenderSystem::Collect(const SceneObject& object, std::uint32_t mask, const DrawContext& context) {
-    if (!object.ActiveInHierarchy()) return;
-    if (mask & Layers::Mask(object.Layer())) {
-        for (const auto& component : object.Components()) {
-            auto* renderable = dynamic_cast<Renderable*>(component.get());
-            if (!renderable || !renderable->Enabled()) continue;
-            const std::size_t before = _meshes.size();
-            try {
-                renderable->CollectDraws(context, _meshes);
-            } catch (const std::exception& e) {
-                _meshes.resize(before);
-                if (_failedRenderables.insert(renderable->InstanceId()).second)
-                    Console::Error("Cannot draw " + renderable->ToString() + " on '" + object.Name() +
-                                   "': " + e.what());
-            }
-            const int order = renderable->DrawOrder().sortingOrder;
-            for (std::size_t i = before; i < _meshes.size(); ++i) _drawOrder.emplace_back(order, i);
+void RenderSystem::Collect(std::uint32_t mask, const WorldRect& view, const DrawContext& context) {
+    // Active renderables in hierarchy order, from the engine's lists rather than a walk of the tree.
+    for (Renderable* renderable : _engine.FindAll<Renderable>()) {
+        const SceneObject& object = renderable->Owner();
+        if (!(mask & Layers::Mask(object.Layer())) || !renderable->Enabled()) continue;
+        if (WorldRect bounds; renderable->CullBounds(bounds) && !Overlaps(bounds, view)) continue;
+        const std::size_t before = _meshes.size();
+        try {
+            renderable->CollectDraws(context, _meshes);
+        } catch (const std::exception& e) {
+            _meshes.resize(before);
+            if (_failedRenderables.insert(renderable->InstanceId()).second)
+                Console::Error("Cannot draw " + renderable->ToString() + " on '" + object.Name() +
+                               "': " + e.what());
         }
+        const int order = renderable->DrawOrder().sortingOrder;
+        for (std::size_t i = before; i < _meshes.size(); ++i) _drawOrder.emplace_back(order, i);
     }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), mask, context);
 }
 
 }  // namespace Stage

@@ -76,6 +76,9 @@ public:
     /// Meshes handed to the device in the last frame.
     std::size_t DrawnMeshCount() const { return _drawnMeshes; }
     std::int64_t FramesRendered() const { return _framesRendered; }
+    /// Seconds the last frame spent showing itself (a window's present, its wait for the
+    /// display's refresh included): time the main thread waited rather than worked.
+    double LastPresentSeconds() const { return _presentSeconds; }
 
 private:
     struct Hook {
@@ -88,7 +91,8 @@ private:
     /// On demand: draws the current frame unless it was drawn already.
     void DrawIfPending();
     void DrawCamera(const Camera& camera);
-    void Collect(const SceneObject& object, std::uint32_t mask, const struct DrawContext& context);
+    /// This camera's meshes: the renderables on its layers whose bounds meet its view.
+    void Collect(std::uint32_t mask, const WorldRect& view, const struct DrawContext& context);
 
     Engine& _engine;
     std::unique_ptr<RenderDevice> _device;
@@ -102,6 +106,7 @@ private:
     std::set<std::uint64_t> _failedRenderables;           // reported once each
     std::size_t _drawnMeshes = 0;
     std::int64_t _framesRendered = 0;
+    double _presentSeconds = 0;
     bool _drawOnDemand = false;
     bool _drawPending = false;
 };

@@ -1,6 +1,7 @@
-// The SDL render back ends: a window (drawn at the design size into a target texture, then
-// scaled into the window letterboxed) and an offscreen software surface for headless runs. Both
-// draw meshes with SDL_RenderGeometry and keep one texture per bitmap.
+// The SDL render back ends: a window (drawn straight into it, the design screen scaled to fit,
+// letterboxed; into a target texture of the design size only for frames that are read back) and
+// an offscreen software surface for headless runs. Both draw meshes with SDL_RenderGeometry and
+// keep one texture per bitmap.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -53,12 +54,13 @@ public:
 
     void Clear(Color color, std::optional<PixelRect> viewport) override {
         const PixelRect r = viewport.value_or(PixelRect{0, 0, _width, _height});
-        const SDL_Rect rect{r.x, r.y, r.width, r.height};
+        const SDL_FRect rect{r.x + _offset.x, r.y + _offset.y, static_cast<float>(r.width),
+                             static_cast<float>(r.height)};
         const SDL_Color c = ToSdl(color);
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(_renderer, &rect);
+        SDL_RenderFillRectF(_renderer, &rect);
     }
 
     void Draw(const DrawMesh& mesh) override {
@@ -73,7 +75,8 @@ public:
         _vertices.resize(mesh.vertices.size());
         for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
             const DrawVertex& v = mesh.vertices[i];
-            _vertices[i] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+            _vertices[i] = {
+                {v.position.x + _offset.x, v.position.y + _offset.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
         }
         // Upright quads land on whole pixels: edges stay crisp, and the software renderer blits
         // an unscaled upright quad instead of filling two triangles (several times faster).
@@ -156,6 +159,8 @@ protected:
 
     SDL_Renderer* _renderer = nullptr;
     int _width, _height;
+    /// Where the design screen's origin sits on the target, in design pixels (the letterbox).
+    SDL_FPoint _offset{0, 0};
 
 private:
     /// Puts an upright quad's corners in the order the software renderer recognises as a
@@ -202,11 +207,15 @@ private:
     };
 
     SDL_Rect ClipRect(const WorldRect& clip) const {
-        const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
-        const int x1 = static_cast<int>(std::ceil(clip.x + clip.width));
-        const int y1 = static_cast<int>(std::ceil(clip.y + clip.height));
-        const int cx0 = std::max(x0, 0), cy0 = std::max(y0, 0);
-        return {cx0, cy0, std::min(x1, _width) - cx0, std::min(y1, _height) - cy0};
+        const float ox = _offset.x, oy = _offset.y;
+        const int x0 = static_cast<int>(std::floor(clip.x + ox)),
+                  y0 = static_cast<int>(std::floor(clip.y + oy));
+        const int x1 = static_cast<int>(std::ceil(clip.x + clip.width + ox));
+        const int y1 = static_cast<int>(std::ceil(clip.y + clip.height + oy));
+        const int cx0 = std::max(x0, static_cast<int>(std::floor(ox))),
+                  cy0 = std::max(y0, static_cast<int>(std::floor(oy)));
+        return {cx0, cy0, std::min(x1, static_cast<int>(std::ceil(_width + ox))) - cx0,
+                std::min(y1, static_cast<int>(std::ceil(_height + oy))) - cy0};
     }
 
     SDL_Texture* TextureOf(const std::shared_ptr<const Bitmap>& bitmap) {
@@ -286,9 +295,10 @@ private:
     SDL_Surface* _surface = nullptr;
 };
 
-/// A desktop window. Frames are drawn at the design size into a target texture, which is then
-/// scaled into the window letterboxed: resizing never changes the screen the game sees, and the
-/// last frame stays readable after it was shown.
+/// A desktop window. Frames are drawn straight into it, the renderer scaling the design screen to
+/// the window, letterboxed: resizing never changes the screen the game sees, and no full-screen
+/// copy is paid each frame. A frame to be read is drawn into a target texture of the design size
+/// instead (capture), so screenshots are the design screen's own pixels.
 class WindowDevice : public SdlRenderDevice {
 public:
     WindowDevice(int width, int height, const std::string& title) : SdlRenderDevice(width, height) {
@@ -305,23 +315,34 @@ public:
     bool HasWindow() const override { return true; }
 
     void BeginFrame() override {
-        SDL_SetRenderTarget(_renderer, _frame);
-        SdlRenderDevice::BeginFrame();
+        SDL_SetRenderTarget(_renderer, _capture ? _frame : nullptr);
+        _offset = {0, 0};
+        if (!_capture) {
+            // Scaled by the renderer, offset by hand: mouse events stay in window pixels.
+            int outW = 0, outH = 0;
+            SDL_GetRendererOutputSize(_renderer, &outW, &outH);
+            const LetterboxRect box = FitLetterbox(_width, _height, outW, outH);
+            const float sx = box.width / static_cast<float>(_width),
+                        sy = box.height / static_cast<float>(_height);
+            SDL_RenderSetScale(_renderer, sx, sy);
+            if (sx > 0 && sy > 0) _offset = {box.x / sx, box.y / sy};
+        }
+        SdlRenderDevice::BeginFrame();  // clears the whole target, the bars too
     }
 
     void EndFrame() override {
-        SDL_SetRenderTarget(_renderer, nullptr);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(_renderer);
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(_renderer, &outW, &outH);
-        const LetterboxRect box = FitLetterbox(_width, _height, outW, outH);
-        const SDL_FRect dst{box.x, box.y, box.width, box.height};
-        SDL_RenderCopyF(_renderer, _frame, nullptr, &dst);
+        if (_capture) {
+            SDL_SetRenderTarget(_renderer, nullptr);
+            _captured = true;
+            return;
+        }
         SDL_RenderPresent(_renderer);
+        _captured = false;
         SweepTextures();
     }
+
+    bool KeepsLastFrame() const override { return _captured; }
+    void SetCapture(bool capture) override { _capture = capture; }
 
     std::vector<std::uint8_t> ReadPixels() override {
         SDL_SetRenderTarget(_renderer, _frame);
@@ -344,14 +365,20 @@ private:
         _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!_window) Fail("Cannot open a window");
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // Presents wait for the display's refresh where the platform offers it; the engine's
+        // frame pacing caps the rate everywhere else.
+        _renderer = SDL_CreateRenderer(
+            _window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+        if (!_renderer)
+            _renderer =
+                SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!_renderer)
             _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!_renderer) Fail("Cannot draw in the window");
         _frame =
             SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!_frame) Fail("Cannot make the frame texture");
-        SDL_SetTextureScaleMode(_frame, SDL_ScaleModeLinear);
+
         _events = std::make_unique<SdlEvents>(_window, width, height);
     }
 
@@ -369,6 +396,8 @@ private:
     SDL_Texture* _frame = nullptr;
     std::unique_ptr<SdlEvents> _events;
     bool _videoStarted = false;
+    bool _capture = false;   // frames go to _frame, not shown
+    bool _captured = false;  // _frame holds the last frame
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -12,6 +13,18 @@ Vec2 Sprite::Size() const {
             static_cast<float>(_picture->Height()) / Picture::PixelsPerUnit};
 }
 
+bool Sprite::CullBounds(WorldRect& bounds) const {
+    if (!_picture) return false;
+    const Vec2 size = Size();
+    const Mat4 world = GetTransform().LocalToWorld();
+    const float x0 = -_pivot.x * size.x, y0 = -_pivot.y * size.y;
+    const Vec3 corners[4] = {world.TransformPoint({x0, y0, 0}), world.TransformPoint({x0 + size.x, y0, 0}),
+                             world.TransformPoint({x0 + size.x, y0 + size.y, 0}),
+                             world.TransformPoint({x0, y0 + size.y, 0})};
+    bounds = BoundsOf(corners);
+    return true;
+}
+
 void Sprite::CollectDraws(const DrawContext& context, std::vector<DrawMesh>& out) {
     if (!_picture || GetColor().a <= 0) return;
     const Vec2 size = Size();
@@ -22,10 +35,13 @@ void Sprite::CollectDraws(const DrawContext& context, std::vector<DrawMesh>& out
     const Vec3 ur = world.TransformPoint({x0 + size.x, y0 + size.y, 0});
     const Vec3 ul = world.TransformPoint({x0, y0 + size.y, 0});
     if (context.worldUnitsPerPixel <= 0) return;
-    // Raster at the pixels the sprite covers on screen, so SVG art stays crisp.
-    const float pixelsW = (lr - ll).Length() / context.worldUnitsPerPixel;
-    const float pixelsH = (ul - ll).Length() / context.worldUnitsPerPixel;
-    if (pixelsW < 0.01f || pixelsH < 0.01f) return;
+    if ((lr - ll).Length() / context.worldUnitsPerPixel < 0.01f ||
+        (ul - ll).Length() / context.worldUnitsPerPixel < 0.01f)
+        return;
+    // Raster at the pixels the sprite covers on screen at rest, so SVG art stays crisp.
+    const Vec3 scale = RasterScale(GetTransform());
+    const float pixelsW = std::max(0.01f, size.x * std::fabs(scale.x) / context.worldUnitsPerPixel);
+    const float pixelsH = std::max(0.01f, size.y * std::fabs(scale.y) / context.worldUnitsPerPixel);
     DrawMesh mesh;
     mesh.bitmap = _picture->RasterAt(static_cast<int>(std::ceil(pixelsW - 0.01f)),
                                      static_cast<int>(std::ceil(pixelsH - 0.01f)));

@@ -31,6 +31,7 @@ public:
 
     void CollectDraws(const DrawContext& context, std::vector<DrawMesh>& out) override;
     SortKey DrawOrder() const override { return {_sortingOrder}; }
+    bool CullBounds(WorldRect& bounds) const override;
 
 private:
     std::shared_ptr<Picture> _picture;

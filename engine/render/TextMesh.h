@@ -5,6 +5,7 @@
 // cover on screen.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Font.h"
@@ -36,6 +37,8 @@ public:
 
     void CollectDraws(const DrawContext& context, std::vector<DrawMesh>& out) override;
     SortKey DrawOrder() const override { return {_sortingOrder}; }
+    /// Known once the text was laid out, until anything that shapes it changes.
+    bool CullBounds(WorldRect& bounds) const override;
 
 private:
     std::string _text;
@@ -46,6 +49,19 @@ private:
     bool _richText = true;
     int _sortingOrder = 0;
     std::shared_ptr<Font> _font;
+
+    /// What the last layout covered, in text units, and what it was laid out from.
+    struct LaidOut {
+        std::string text;
+        const Font* font = nullptr;
+        int fontSize = 0;
+        TextAnchor anchor = TextAnchor::MiddleCenter;
+        float lineSpacing = 0;
+        bool richText = false;
+        Vec2 min, max;
+    };
+    bool StillLaidOut() const;
+    std::optional<LaidOut> _laidOut;
 };
 
 }  // namespace Stage

@@ -66,7 +66,7 @@ TweenHandle Tween::MoveZ(Transform& t, float to, float duration) {
 }
 
 TweenHandle Tween::LocalScale(Transform& t, Vec3 to, float duration) {
-    return Vec3Tween(t, &Transform::LocalScale, &Transform::SetLocalScale, to, duration);
+    return Vec3Tween(t, &Transform::LocalScale, &Transform::SetAnimatedLocalScale, to, duration);
 }
 TweenHandle Tween::LocalScale(Transform& t, float to, float duration) {
     return LocalScale(t, Vec3{to, to, to}, duration);

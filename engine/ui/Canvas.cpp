@@ -18,7 +18,8 @@ void LayOutBelow(SceneObject& object, int layer) {
         SceneObject& child = *object.Child(i);
         if (!child.ActiveSelf()) continue;
         if (auto* rect = dynamic_cast<UiRect*>(&child.GetTransform())) rect->ApplyLayout();
-        if (child.Get<Graphic>() != nullptr) child.SetLayer(layer);
+        // Graphics already on the canvas's layer need no look-up, and that is nearly all of them.
+        if (child.Layer() != layer && child.Get<Graphic>() != nullptr) child.SetLayer(layer);
         LayOutBelow(child, layer);
     }
 }

@@ -120,7 +120,7 @@ DrawMesh Graphic::BuildModifiedMesh(float pixelsPerUnit) {
 void Graphic::CollectDraws(const DrawContext& context, std::vector<DrawMesh>& out) {
     if (Canvas* canvas = GetCanvas()) canvas->LayoutForPass(UiDriver::RenderPass());
     const Transform& placement = GetTransform();
-    const float scale = std::fabs(placement.LossyScale().y);
+    const float scale = std::fabs(RasterScale(placement).y);
     const float perPixel = context.worldUnitsPerPixel > 0 ? context.worldUnitsPerPixel : 1.0f;
     const float pixelsPerUnit = scale > 0 ? scale / perPixel : 1.0f;
     std::vector<DrawMesh> parts = BuildModifiedMeshes(pixelsPerUnit);

@@ -7,7 +7,8 @@ namespace {
 
 TEST(LaunchOptions, ReadsEveryFlagInBothSpellings) {
     const auto r = ParseLaunchOptions({"--headless", "--frames", "120", "--fixed-dt=0.0166667", "--seed", "7",
-                                       "--lang", "zh-Hant", "--data-dir=/tmp/d", "--screen", "1080x2340"});
+                                       "--lang", "zh-Hant", "--data-dir=/tmp/d", "--screen", "1080x2340",
+                                       "--fps", "30", "--frame-log=frames.txt"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -17,6 +18,9 @@ TEST(LaunchOptions, ReadsEveryFlagInBothSpellings) {
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.screenWidth, 1080);
     EXPECT_EQ(r.options.screenHeight, 2340);
+    EXPECT_EQ(r.options.fps, 30);
+    EXPECT_EQ(r.options.frameLogPath, "frames.txt");
+    EXPECT_EQ(EngineOptionsFrom(r.options).frameRate, 30);
 }
 
 TEST(LaunchOptions, RejectsBadInputWithAMessageNamingIt) {
@@ -31,6 +35,9 @@ TEST(LaunchOptions, RejectsBadInputWithAMessageNamingIt) {
         {{"--screen", "10x10"}, "--screen needs WIDTHxHEIGHT"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--seed", "-3"}, "--seed needs a whole number"},
+        {{"--fps", "0"}, "--fps needs frames per second from 1 to 1000"},
+        {{"--fps", "2000"}, "--fps needs frames per second"},
+        {{"--frame-log="}, "--frame-log needs a file name"},
         {{"--autoplay=0"}, "--autoplay=N needs a whole number of games above 0"},
         {{"--autoplay=six"}, "--autoplay=N needs a whole number"},
         {{"--autoplay="}, "--autoplay= needs a value"},
@@ -82,7 +89,7 @@ TEST(LaunchOptions, ScreenshotTakesAFileAndAnOptionalFrame) {
 TEST(LaunchOptions, HelpListsTheFlags) {
     EXPECT_TRUE(ParseLaunchOptions({"--help"}).options.help);
     for (const char* flag : {"--headless", "--frames", "--fixed-dt", "--seed", "--lang", "--data-dir",
-                             "--screen", "--screenshot"})
+                             "--screen", "--screenshot", "--fps", "--frame-log"})
         EXPECT_NE(UsageText().find(flag), std::string::npos) << flag;
 }
 

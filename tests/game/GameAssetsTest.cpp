@@ -126,7 +126,7 @@ TEST(GameAssets, TheClipTableFindsAllTenSounds) {
     for (const auto* clip : clips) EXPECT_TRUE(*clip);
 }
 
-TEST(GameAssets, TheCameraShowsAtLeast720DesignPixelsOfWidth) {
+TEST(GameAssets, TheCameraShowsAtLeast720DesignPixelsOfWidthAndNoUi) {
     const struct {
         int w, h;
         float size;
@@ -137,9 +137,14 @@ TEST(GameAssets, TheCameraShowsAtLeast720DesignPixelsOfWidth) {
     options.screenWidth = 1080;
     options.screenHeight = 2340;
     Testing::GameScene game(options);
-    auto* camera = game.World().GetEngine().FindFirst<Stage::Camera>();
+    auto* camera = Stage::Camera::Main();
     ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->Owner().Name(), "Main Camera");
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 7.8f);
+    // The UI has its own camera; drawn by this one too, every UI picture would be rasterised
+    // again at the game camera's far larger scale.
+    EXPECT_EQ(camera->CullingMask() & Stage::Layers::Mask(Stage::Layers::UI), 0u);
+    EXPECT_NE(camera->CullingMask() & Stage::Layers::Mask(Stage::Layers::Default), 0u);
 }
 
 }  // namespace

@@ -163,6 +163,45 @@ TEST_F(RenderSystemTest, ClipRectanglesLimitAMesh) {
     EXPECT_EQ(Frame(5, 5), kBlue);
 }
 
+/// Counts how often it was asked for meshes; its bounds are a unit square around its position.
+class CountedSquare : public Renderable {
+public:
+    int built = 0;
+    void CollectDraws(const DrawContext&, std::vector<DrawMesh>&) override { ++built; }
+    bool CullBounds(WorldRect& bounds) const override {
+        const Vec3 p = GetTransform().Position();
+        bounds = {p.x - 0.5f, p.y - 0.5f, 1, 1};
+        return true;
+    }
+};
+
+TEST_F(RenderSystemTest, WhatLiesOutsideTheViewIsNeitherBuiltNorDrawn) {
+    // The view is 1 × 2 units around the origin.
+    const struct {
+        Vec2 at;
+        bool built;
+    } cases[] = {{{0, 0}, true}, {{0, 1.4f}, true}, {{0.9f, -1.2f}, true}, {{0, -1.6f}, false}, {{1.2f, 0}, false},
+                 {{0, -500}, false}};
+    std::vector<CountedSquare*> squares;
+    for (const auto& c : cases) {
+        SceneObject* object = SceneObject::Create("Square");
+        object->GetTransform().SetPosition({c.at.x, c.at.y, 0});
+        squares.push_back(object->AddComponent<CountedSquare>());
+    }
+    world.Step();
+    for (std::size_t i = 0; i < squares.size(); ++i)
+        EXPECT_EQ(squares[i]->built, cases[i].built ? 1 : 0) << cases[i].at.x << ", " << cases[i].at.y;
+    // Sprites know their bounds; one moved away stops drawing, one moved back draws again.
+    Sprite* near = AddSprite("Near", kRed, {0, 0});
+    Sprite* far = AddSprite("Far", kBlue, {0, -40});
+    world.Step();
+    EXPECT_EQ(render.DrawnMeshCount(), 1u);
+    far->GetTransform().SetPosition({0.3f, 0, 0});
+    near->GetTransform().SetPosition({40, 0, 0});
+    EXPECT_EQ(Frame(80, 100), kBlue);
+    EXPECT_EQ(render.DrawnMeshCount(), 1u);
+}
+
 TEST_F(RenderSystemTest, ChangedBitmapsAreUploadedAgainAndDeadOnesForgotten) {
     auto bitmap = std::make_shared<Bitmap>(10, 10);
     std::vector<std::uint8_t> red(400);

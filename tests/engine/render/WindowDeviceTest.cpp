@@ -29,12 +29,19 @@ protected:
     std::unique_ptr<RenderDevice> device;
 };
 
-TEST_F(WindowDeviceTest, DrawsTheDesignScreenAndKeepsTheLastFrameReadable) {
+TEST_F(WindowDeviceTest, ShowsFramesStraightAndCapturesReadableOnesOfTheDesignScreen) {
     ASSERT_TRUE(device->HasWindow());
     EXPECT_EQ(device->Width(), 720);
     device->BeginFrame();
+    device->Clear({0, 0, 1, 1});
+    device->EndFrame();
+    EXPECT_FALSE(device->KeepsLastFrame());  // shown, not kept
+    device->SetCapture(true);
+    device->BeginFrame();
     device->Clear({1, 0, 0, 1}, PixelRect{0, 0, 360, 1280});
     device->EndFrame();
+    device->SetCapture(false);
+    EXPECT_TRUE(device->KeepsLastFrame());
     const std::vector<std::uint8_t> px = device->ReadPixels();
     ASSERT_EQ(px.size(), 720u * 1280u * 4u);
     EXPECT_EQ(px[0], 255);

@@ -47,6 +47,26 @@ TEST_F(WorldTextAndLinesTest, TextMeshDrawsCentredOnItsObjectAndGrowsWithItsScal
     EXPECT_GT(InkBox()[0], InkBox()[2]);
 }
 
+TEST_F(WorldTextAndLinesTest, AWideLabelIsSkippedOnlyWhenWhollyOutOfView) {
+    TextMesh* text = SceneObject::Create("Label")->AddComponent<TextMesh>();
+    text->SetText("A label far wider than the screen");
+    text->SetFontSize(30);
+    text->SetColor(Color::Black());
+    world.Step();
+    EXPECT_EQ(render.DrawnMeshCount(), 1u);
+    // Its centre off to the side, its end still on screen: drawn.
+    text->GetTransform().SetPosition({2.0f, 0, 0});
+    world.Step();
+    EXPECT_EQ(render.DrawnMeshCount(), 1u);
+    text->GetTransform().SetPosition({0, -30, 0});
+    world.Step();
+    EXPECT_EQ(render.DrawnMeshCount(), 0u);
+    text->SetText("Back");  // not laid out yet: its bounds are unknown until it is
+    text->GetTransform().SetPosition({0, 0, 0});
+    world.Step();
+    EXPECT_EQ(render.DrawnMeshCount(), 1u);
+}
+
 TEST_F(WorldTextAndLinesTest, LinesDrawTheirWidthInWorldOrLocalSpace) {
     SceneObject* holder = SceneObject::Create("Trail");
     holder->GetTransform().SetPosition({0, 0.5f, 0});

@@ -1,0 +1,34 @@
+#pragma once
+// FrameLog: --frame-log FILE, for the benchmarks. One line a frame, "frame work_ms rss_kib
+// present_ms": the main thread's time in that frame without its pacing wait, the process's
+// resident memory after it, and the part of that time spent presenting (waiting for the display).
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace Lumbra {
+
+class FrameLog {
+public:
+    /// Opens `path` (truncating it) and logs every frame of `engine`, which must outlive this.
+    FrameLog(Stage::Engine& engine, const std::string& path);
+    /// Logs the last frame.
+    ~FrameLog();
+    FrameLog(const FrameLog&) = delete;
+    FrameLog& operator=(const FrameLog&) = delete;
+
+    bool IsOpen() const { return _out.is_open(); }
+
+private:
+    void Write(std::int64_t finished);
+
+    Stage::Engine& _engine;
+    std::ofstream _out;
+    Stage::Engine::SystemId _system = 0;
+    std::int64_t _written = 0;
+};
+
+}  // namespace Lumbra
