@@ -26,13 +26,16 @@ namespace Mirel::Testing {
 class StartedGame {
 public:
     /// Starts with `profile` stored, as a returning player does.
-    explicit StartedGame(Stage::TestWorld::Options options = {}, const UserData& profile = {}) : _world(options) {
+    explicit StartedGame(Stage::TestWorld::Options options = {}, const UserData& profile = {})
+        : StartedGame(options, profile == UserData{} ? std::string() : profile.ToJson()) {}
+    /// Starts with the profile file holding `storedText` (none when empty).
+    StartedGame(Stage::TestWorld::Options options, const std::string& storedText) : _world(options) {
         TrellEngine::LocalDataMgr::JsonData.clear();
         CommonDate::UserData = UserData{};
         CommonDate::GameOver = false;
         CommonDate::IsWin = false;
         CommonDate::IsWujin = false;
-        if (profile != UserData{}) std::ofstream(_world.DataDir() / "LocalDataMgr.json") << profile.ToJson();
+        if (!storedText.empty()) std::ofstream(_world.DataDir() / "LocalDataMgr.json") << storedText;
         RegisterGameComponents();
         _world.GetEngine().Module<Stage::RenderSystem>().SetDrawOnDemand(true);
         EXPECT_TRUE(_world.GetEngine().LoadScene("start"));

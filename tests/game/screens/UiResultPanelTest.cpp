@@ -65,6 +65,7 @@ TEST(ClosingScreens, ALevelLostAtOnceThenBackToTheMenu) {
     SceneMgr::Instance()->GameStart();
     for (int i = 0; i < 60 * 10 && !game.Find("Btn_Ad"); ++i) game.World().Step();  // no tap: hit
     ASSERT_NE(game.Find("Btn_Ad"), nullptr);
+    TheGirl().Score = 7;  // as if she had climbed a little: the result pays what she scored
     game.World().StepSeconds(2.1);
     ASSERT_TRUE(game.Tap("Btn_Close"));
     game.World().StepSeconds(1.6);
@@ -75,7 +76,7 @@ TEST(ClosingScreens, ALevelLostAtOnceThenBackToTheMenu) {
 
     EXPECT_EQ(CommonDate::UserData.PlayCount, 1);
     EXPECT_EQ(CommonDate::UserData.MapId, 1);
-    EXPECT_EQ(paid, std::vector<int>{TheGirl().Score});
+    EXPECT_EQ(paid, std::vector<int>{7});
     EXPECT_EQ(game.World().LinesContaining("UM Event key:PlayCount").size(), 2u);
     UiMenuPanel* menu = game.WinLayer().GetChildPanel<UiMenuPanel>();
     ASSERT_NE(menu, nullptr);
