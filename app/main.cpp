@@ -22,6 +22,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
+#include "framework/log/TerminalColours.h"
 #include "game/GameComponents.h"
 
 namespace {
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.seed) Stage::Random::Seed(*parsed.options.seed);
 
+    TrellEngine::ShowLogColoursOnTerminal();
     Stage::Engine engine(Lumbra::EngineOptionsFrom(parsed.options));
     Mirel::RegisterGameComponents();
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,17 @@ TEST_F(LumbraRun, ANewPlayerGetsTheDefaultProfileAndTheStartUpLog) {
         << r.output;
     EXPECT_NE(r.output.find("<color=#0BCD32>[Info] LocalDataMgr: </color>"), std::string::npos);
     EXPECT_NE(r.output.find("<color=#FFFFFF>[Debug] Data: "), std::string::npos);
+}
+
+// On a terminal the log's colour mark-up shows as colours; piped (every other run here) the lines
+// stay exactly as the log writes them.
+TEST_F(LumbraRun, OnATerminalTheLogIsInColour) {
+    if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "script is not installed";
+    const std::string run = std::string(LUMBRA_EXE) + " --headless --frames 3 --data-dir " + dir.string();
+    const RunResult r = Lumbra::Testing::RunShell("script -qec '" + run + "' /dev/null 2>&1");
+    EXPECT_NE(r.output.find("\x1b[38;2;135;135;135m[Critical] LocalDataMgr Awake...\x1b[0m"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("<color="), std::string::npos) << r.output;
 }
 
 // The UI adapts the design size to the screen it starts on: tall phones match the width, tablets
