@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/FrameworkComponents.h"
+#include "game/BackgroundFit.h"
 #include "game/CameraFit.h"
 #include "game/CreateProps.h"
 #include "game/Doufu.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
     registry.Register<Prop>("Prop");
     registry.Register<Doufu>("Doufu");
     registry.Register<CameraFit>("CameraFit");
+    registry.Register<BackgroundFit>("BackgroundFit");
 }
 
 }  // namespace Mirel

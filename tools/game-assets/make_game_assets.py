@@ -224,7 +224,7 @@ scene = {'roots': [
   {'name': 'Main Camera', 'transform': {'position': [0, 0, -10]},
    'components': [{'type': 'Camera', 'orthographicSize': 6.4, 'depth': 0, 'clearFlags': 'SolidColor', 'background': '#fff6e6'},
                   {'type': 'CameraFit'}]},
-  {'name': 'Background', 'components': [sprite('Sprites/Scene/background', None, -100)]},
+  {'name': 'Background', 'components': [sprite('Sprites/Scene/background', None, -100), {'type': 'BackgroundFit'}]},
   {'name': 'Game', 'components': [{'type': 'SceneMgr'}], 'children': [
     {'name': 'Tr_View', 'transform': {'scale': [0.01, 0.01, 1]}, 'children': [
       {'name': 'Tr_Map', 'transform': {'position': [0, 0, 760]}, 'children': [
