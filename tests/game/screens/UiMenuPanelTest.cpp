@@ -157,6 +157,23 @@ TEST_F(MenuTest, ChooseOfferIsSkippedWhenAGameStartedMeanwhile) {
     EXPECT_NE(menu->GetChildPanel<UiChoosePanel>(), nullptr);
 }
 
+// The shop opened before the offer arrives stays on top, gift model included, and the model
+// shows again once the shop is closed.
+TEST_F(MenuTest, AShopOpenedBeforeTheOfferCoversTheOffersModel) {
+    Return(3);
+    game.World().StepSeconds(0.5);
+    ASSERT_TRUE(game.Tap("Btn_Skin"));
+    game.World().StepSeconds(1.2);
+    UiChoosePanel* choose = menu->GetChildPanel<UiChoosePanel>();
+    ASSERT_NE(choose, nullptr);
+    EXPECT_FALSE(choose->TrRole->ActiveInHierarchy());
+    auto* shop = game.WinLayer().GetChildPanel<UiShopPanel>();
+    ASSERT_NE(shop, nullptr);
+    shop->CloseImmediate();
+    game.World().Step(2);
+    EXPECT_TRUE(choose->TrRole->ActiveInHierarchy());
+}
+
 TEST_F(MenuTest, CoinsSentWhileHiddenAreCreditedAfterTheDelayAndThePulse) {
     data.Coin = 100;
     menu->Hide();
