@@ -90,6 +90,12 @@ void UiResultPanel::SetUpLevel() {
     } else {
         SetText(TitleLab, MulLanguage::GetStr({"闯关失败", "Failed", "失敗"}));
     }
+    // A won and a lost level differ at a glance: a burst over the card, or a dizzy tofu on it.
+    ShowEmblem(CommonDate::IsWin ? "Img_Won" : "Img_Lost");
+}
+
+void UiResultPanel::ShowEmblem(const char* name) {
+    if (Stage::SceneObject* emblem = StageExtend::GetChildByName(&Owner(), name)) emblem->SetActive(true);
 }
 
 void UiResultPanel::BtnClick(Stage::SceneObject* btn) {

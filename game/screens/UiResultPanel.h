@@ -43,6 +43,8 @@ protected:
 
 private:
     void SetUpEndless(std::int32_t level);
+    /// Shows the card's emblem named `name`; both start hidden.
+    void ShowEmblem(const char* name);
     void SetUpLevel();
     /// Sends "AddCoin" with `coins` when `pay`, closes at once and returns to the menu.
     void Leave(bool pay, std::int32_t coins);
