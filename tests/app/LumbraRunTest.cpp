@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <array>
 #include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -32,14 +33,28 @@ protected:
     fs::path Profile() const { return dir / "LocalDataMgr.json"; }
 };
 
+/// Today's day of the year (1-366) on the local clock, as the profile store logs it.
+int LocalDayOfYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return tm.tm_yday + 1;
+}
+
 TEST_F(LumbraRun, ANewPlayerGetsTheDefaultProfileAndTheStartUpLog) {
+    const int dayBefore = LocalDayOfYear();
     const RunResult r = RunFrames();
+    const int dayAfter = LocalDayOfYear();
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(ReadFile(Profile()), kNewProfile);
     EXPECT_NE(r.output.find("<color=#878787>[Critical] LocalDataMgr Awake...</color>"), std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find("<color=#0BCD32>[Info] LocalDataMgr: </color>"), std::string::npos);
-    EXPECT_NE(r.output.find("<color=#FFFFFF>[Debug] Data: "), std::string::npos);
+    // The day of the run (either side of a midnight that falls during it).
+    const auto dataLine = [&r](int day) {
+        return r.output.find("<color=#FFFFFF>[Debug] Data: " + std::to_string(day) + "</color>") != std::string::npos;
+    };
+    EXPECT_TRUE(dataLine(dayBefore) || dataLine(dayAfter)) << r.output;
 }
 
 // On a terminal the log's colour mark-up shows as colours; piped (every other run here) the lines
