@@ -20,6 +20,7 @@
 #include "game/screens/UiPlayPanel.h"
 #include "game/screens/UiSettingPanel.h"
 #include "game/screens/UiShopPanel.h"
+#include "tests/game/HeardClips.h"
 #include "tests/game/screens/LookCase.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -172,6 +173,16 @@ TEST_F(MenuTest, AShopOpenedBeforeTheOfferCoversTheOffersModel) {
     shop->CloseImmediate();
     game.World().Step(2);
     EXPECT_TRUE(choose->TrRole->ActiveInHierarchy());
+}
+
+// The coin chime and the button tap, as the audio layer plays them.
+TEST_F(MenuTest, CoinsAndButtonsAreHeard) {
+    Testing::Heard heard(game.World().GetEngine());
+    TrellEngine::EventControl::Dispatch(nullptr, "AddCoin", 50);
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{"AudioClip/coin"});
+    ASSERT_TRUE(game.Tap("Btn_Skin"));
+    game.World().Step(2);
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{"AudioClip/10_ButtonTap"});
 }
 
 TEST_F(MenuTest, CoinsSentWhileHiddenAreCreditedAfterTheDelayAndThePulse) {
