@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -28,8 +29,12 @@ public:
     /// Starts with `profile` stored, as a returning player does.
     explicit StartedGame(Stage::TestWorld::Options options = {}, const UserData& profile = {})
         : StartedGame(options, profile == UserData{} ? std::string() : profile.ToJson()) {}
-    /// Starts with the profile file holding `storedText` (none when empty).
-    StartedGame(Stage::TestWorld::Options options, const std::string& storedText) : _world(options) {
+    /// Starts with the profile file holding `storedText` (none when empty); `prepare` runs on the
+    /// new world before start-up (a platform, a native side).
+    StartedGame(Stage::TestWorld::Options options, const std::string& storedText,
+                const std::function<void(Stage::TestWorld&)>& prepare = {})
+        : _world(options) {
+        if (prepare) prepare(_world);
         TrellEngine::LocalDataMgr::JsonData.clear();
         CommonDate::UserData = UserData{};
         CommonDate::GameOver = false;
