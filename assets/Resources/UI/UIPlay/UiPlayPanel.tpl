@@ -219,11 +219,11 @@
           ],
           "anchoredPosition": [
             0,
-            -62
+            -56
           ],
           "sizeDelta": [
             400,
-            80
+            72
           ]
         },
         {
