@@ -34,8 +34,8 @@
         },
         {
           "type": "Image",
-          "picture": "Sprites/UI/white",
-          "color": "#4a3a3ad9"
+          "picture": "Sprites/Scene/background",
+          "color": "#9c8a84"
         }
       ]
     },
