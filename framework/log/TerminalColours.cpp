@@ -18,10 +18,14 @@ std::optional<int> HexByte(std::string_view two) {
     int value = 0;
     for (const char c : two) {
         value *= 16;
-        if (c >= '0' && c <= '9') value += c - '0';
-        else if (c >= 'a' && c <= 'f') value += c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') value += c - 'A' + 10;
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            value += c - '0';
+        else if (c >= 'a' && c <= 'f')
+            value += c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            value += c - 'A' + 10;
+        else
+            return std::nullopt;
     }
     return value;
 }
@@ -34,8 +38,9 @@ std::optional<std::pair<std::string, std::size_t>> OpenTag(std::string_view rest
     const auto r = HexByte(rest.substr(kOpen.size(), 2)), g = HexByte(rest.substr(kOpen.size() + 2, 2)),
                b = HexByte(rest.substr(kOpen.size() + 4, 2));
     if (!r || !g || !b) return std::nullopt;
-    return std::pair{"\x1b[38;2;" + std::to_string(*r) + ";" + std::to_string(*g) + ";" + std::to_string(*b) + "m",
-                     length};
+    return std::pair{
+        "\x1b[38;2;" + std::to_string(*r) + ";" + std::to_string(*g) + ";" + std::to_string(*b) + "m",
+        length};
 }
 
 void WriteLine(std::FILE* out, std::string_view line) {

@@ -14,7 +14,8 @@ TEST(BackgroundFit, ThePictureCoversTheViewAtEveryShape) {
     struct Case {
         int width, height;
     };
-    for (const Case c : {Case{720, 1280}, Case{1080, 2340}, Case{1536, 2048}, Case{900, 900}, Case{2340, 1080}}) {
+    for (const Case c :
+         {Case{720, 1280}, Case{1080, 2340}, Case{1536, 2048}, Case{900, 900}, Case{2340, 1080}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         Stage::TestWorld::Options options;
         options.screenWidth = c.width;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/HeardClips.h"
 #include "tests/game/GameSceneFixture.h"
+#include "tests/game/HeardClips.h"
 
 namespace Mirel {
 namespace {
@@ -25,7 +25,8 @@ TEST(Sounds, JumpLandPanicAndEachComboStepAreHeard) {
         SCOPED_TRACE(n);
         ASSERT_EQ(game.LandAt(0), Outcome::Landed);
         const std::string combo = "AudioClip/combo_" + std::to_string(std::min(n, 12));
-        EXPECT_EQ(heard.Take(), (std::vector<std::string>{"AudioClip/1_GirlJump", "AudioClip/5_GirlLand", combo}));
+        EXPECT_EQ(heard.Take(),
+                  (std::vector<std::string>{"AudioClip/1_GirlJump", "AudioClip/5_GirlLand", combo}));
         ASSERT_TRUE(game.WaitForBlock());
     }
     // Off centre: the thud alone; near the edge (3.0 and more): the squeak of panic.

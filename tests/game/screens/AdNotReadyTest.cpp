@@ -36,8 +36,8 @@ void NoAdsPhone(Stage::TestWorld& world) {
 class AdNotReady : public ::testing::Test {
 protected:
     AdNotReady() {
-        TrellEngine::EventControl::AddListener(this, "AddCoin",
-                                               Stage::Delegate<int>([this](int coins) { paid.push_back(coins); }));
+        TrellEngine::EventControl::AddListener(
+            this, "AddCoin", Stage::Delegate<int>([this](int coins) { paid.push_back(coins); }));
     }
     ~AdNotReady() override { TrellEngine::EventControl::RemvoeListener(this); }
 

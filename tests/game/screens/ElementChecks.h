@@ -27,7 +27,8 @@ struct ScreenBox {
         return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
     }
     void Grow(float x, float y) {
-        left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y), top = std::max(top, y);
+        left = std::min(left, x), right = std::max(right, x), bottom = std::min(bottom, y),
+        top = std::max(top, y);
     }
 };
 
@@ -84,8 +85,10 @@ inline void ExpectTextsFit(const Stage::SceneObject& root) {
         if (!text->Owner().ActiveInHierarchy() || text->GetText().empty()) continue;
         const auto* rect = dynamic_cast<const Stage::UiRect*>(&text->GetTransform());
         if (!rect) continue;
-        EXPECT_LE(text->PreferredWidth(), rect->Size().x + 1) << text->Owner().Name() << ": " << text->GetText();
-        EXPECT_LE(text->PreferredHeight(), rect->Size().y + 1) << text->Owner().Name() << ": " << text->GetText();
+        EXPECT_LE(text->PreferredWidth(), rect->Size().x + 1)
+            << text->Owner().Name() << ": " << text->GetText();
+        EXPECT_LE(text->PreferredHeight(), rect->Size().y + 1)
+            << text->Owner().Name() << ": " << text->GetText();
     }
 }
 
