@@ -147,8 +147,8 @@ TEST_P(ScoreClearOfHer, DuringAJumpAndAThrow) {
 INSTANTIATE_TEST_SUITE_P(Shapes, ScoreClearOfHer,
                          ::testing::Values(LookCase{"en", 720, 1280}, LookCase{"en", 1080, 2340},
                                            LookCase{"en", 1536, 2048}),
-                         [](const ::testing::TestParamInfo<LookCase>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<LookCase>& shape) {
+                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
                          });
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayResultLook, Testing::kPhoneLooks, Testing::LookName);
