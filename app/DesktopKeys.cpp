@@ -1,8 +1,13 @@
 #include "app/DesktopKeys.h"
 
+#include "engine/assets/Template.h"
 #include "engine/core/Console.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ElementProbe.h"
+#include "framework/resources/SResources.h"
+#include "framework/scene/StageExtend.h"
+#include "framework/ui/PanelRoot.h"
 
 namespace Lumbra {
 
@@ -38,10 +43,31 @@ void DesktopKeys::Escape() {
     for (const char* name : kWayOut)
         if (PressIfTopmost(name)) return;
     const Stage::ElementLook menu = Stage::ElementProbe::Look(kMenuButton);
-    if (menu.element && !menu.covered) {
+    if (!menu.element || menu.covered) return;
+    const double now = _engine.UnscaledTime();
+    if (now <= _quitArmedUntil) {
         Stage::Console::Normal("Escape on the menu: quitting");
         _engine.Quit();
+        return;
     }
+    _quitArmedUntil = now + kQuitWindow;
+    ShowQuitHint();
+}
+
+void DesktopKeys::ShowQuitHint() {
+    using TrellEngine::StageExtend;
+    TrellEngine::UI::UiPanel* tips = TrellEngine::UI::PanelRoot::TipsPanel.Get();
+    if (!tips) return;
+    Stage::SceneObject* hint = StageExtend::CreateLocalChildByPrefab(
+        &tips->Owner(), TrellEngine::SResources::Load<Stage::Template>(kQuitHint));
+    if (!hint) {
+        Stage::Console::Error(std::string("cannot load the template ") + kQuitHint);
+        return;
+    }
+    const Stage::Ref<Stage::SceneObject> handle(hint);
+    StageExtend::Invoke(hint, static_cast<float>(kQuitWindow), [handle] {
+        if (Stage::SceneObject* live = handle.Get()) Stage::Destroy(live);
+    });
 }
 
 }  // namespace Lumbra

@@ -26,6 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/modules/DefaultModules.h"
 #include "engine/render/RenderSystem.h"
+#include "framework/log/TerminalColours.h"
 #include "game/GameComponents.h"
 
 namespace {
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     }
     Stage::EngineOptions engineOptions = Lumbra::EngineOptionsFrom(parsed.options);
     engineOptions.assetsDir = assets.path;
+    TrellEngine::ShowLogColoursOnTerminal();
     Stage::Engine engine(engineOptions);
     Stage::InstallDefaultModules(engine);
     Mirel::RegisterGameComponents();

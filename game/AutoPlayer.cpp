@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/BoxCollider2D.h"
@@ -42,6 +44,24 @@ const Stage::BoxCollider2D* ColliderOf(const Stage::SceneObject& block) {
     return trigger ? trigger->Owner().template Get<Stage::BoxCollider2D>() : nullptr;
 }
 
+/// The block's future x, from the x curve of the slide it plays (local x times the parent's scale).
+std::function<float(float)> SlideAhead(const Stage::SceneObject& block, float centreOffset) {
+    const auto* anim = block.Get<Stage::Animator>();
+    const Stage::Transform* parent = block.GetTransform().Parent();
+    if (!anim || !parent || !anim->IsPlaying()) return {};
+    const auto clip = anim->ClipOf(anim->CurrentState());
+    if (!clip) return {};
+    for (const Stage::ClipCurve& c : clip->Curves()) {
+        if (!c.path.empty() || c.property != Stage::AnimatedProperty::LocalPositionX) continue;
+        const float origin = parent->Position().x, scale = parent->LossyScale().x;
+        const float now = anim->StateTime(), speed = anim->Speed();
+        return [clip, index = &c - clip->Curves().data(), origin, scale, now, speed, centreOffset](float t) {
+            return origin + scale * clip->Curves()[index].curve.Evaluate(now + speed * t) + centreOffset;
+        };
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<AutoPlayer::Reading> AutoPlayer::Read(SceneMgr& director) {
@@ -72,6 +92,8 @@ std::optional<AutoPlayer::Reading> AutoPlayer::Read(SceneMgr& director) {
     out.sideReach = std::max(centre - l.left, r.right - centre) + halfFeet;
     out.clearHeight = std::max(l.top, r.top) - feetBottom;
     out.landHeight = top.top - feetBottom;
+    out.landReach = (top.right - top.left) / 2 + halfFeet;
+    out.blockXAfter = SlideAhead(*block, out.blockX - block->GetTransform().Position().x);
     return out;
 }
 
@@ -96,7 +118,9 @@ bool AutoPlayer::Decide(const Reading& reading, float dt, float lead) {
     const float speed = sameBlock && dt > 0 ? (reading.blockX - _lastX) / dt : 0.0f;
     _lastBlock = reading.blockId;
     _lastX = reading.blockX;
-    if (reading.inAir || std::fabs(speed) < 1e-3f) return false;
+    if (reading.inAir) return false;
+    if (reading.blockXAfter) return DecideAhead(reading, dt, lead);
+    if (std::fabs(speed) < 1e-3f) return false;
     const float v = std::fabs(speed);
     // Where the block will be when she takes off.
     const float dist = (reading.girlX - reading.blockX) * (speed > 0 ? 1.0f : -1.0f) - v * lead;
@@ -106,6 +130,15 @@ bool AutoPlayer::Decide(const Reading& reading, float dt, float lead) {
     const float centred = v * FallTimeTo(reading.landHeight);
     const float safe = reading.sideReach + v * (RiseTimeTo(reading.clearHeight) + dt);
     return dist <= std::max(centred, safe) + v * dt;
+}
+
+bool AutoPlayer::DecideAhead(const Reading& reading, float dt, float lead) {
+    const auto offsetAt = [&](float t) { return std::fabs(reading.girlX - reading.blockXAfter(t)); };
+    const float clear = lead + RiseTimeTo(reading.clearHeight), land = lead + FallTimeTo(reading.landHeight);
+    // Safe: the block's side has not reached her feet by the time they clear it.
+    const auto safe = [&](float wait) { return offsetAt(wait + clear) > reading.sideReach; };
+    if (!safe(0) || offsetAt(land) >= reading.landReach) return false;
+    return !safe(dt) || offsetAt(land + dt) > offsetAt(land);
 }
 
 }  // namespace Mirel

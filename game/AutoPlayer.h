@@ -4,6 +4,7 @@
 // without being hit first. Used by the test bot and by --autoplay; it never calls game code.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace Mirel {
@@ -25,6 +26,11 @@ public:
         /// they meet the block's top coming down.
         float clearHeight = 0;
         float landHeight = 0;
+        /// The largest centre-to-centre distance at which she still lands on the block's top.
+        float landReach = 0;
+        /// Where the block's centre will be `t` seconds from now, read off its slide; empty when
+        /// the block has no slide to read.
+        std::function<float(float t)> blockXAfter;
     };
 
     /// What the bot sees now; nothing while no game is running or no block slides.
@@ -40,6 +46,10 @@ public:
     static float FallTimeTo(float height);
 
 private:
+    /// The choice for a block whose slide is known: the tap that lands nearest its centre, or the
+    /// last safe one.
+    static bool DecideAhead(const Reading& reading, float dt, float lead);
+
     std::uint64_t _lastBlock = 0;
     float _lastX = 0;
 };

@@ -8,20 +8,19 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
-#include "framework/resources/SResources.h"
 #include "framework/scene/StageExtend.h"
 #include "game/CommonDate.h"
+#include "game/GameTemplates.h"
 #include "game/Prop.h"
 #include "game/SceneMgr.h"
 
 namespace Mirel {
 
-using TrellEngine::SResources;
 using TrellEngine::StageExtend;
 
 void CreateProps::OnSetUp() {
-    Prop_R = SResources::Load<Stage::Template>("Prop/Prop_R");
-    Prop_L = SResources::Load<Stage::Template>("Prop/Prop_L");
+    Prop_R = LoadTemplate("Prop/Prop_R");
+    Prop_L = LoadTemplate("Prop/Prop_L");
 }
 
 float CreateProps::PickSpeed(std::int32_t cnt) {
@@ -49,8 +48,7 @@ void CreateProps::SpawerProp() {
 
     Stage::SceneObject* trProp = StageExtend::GetChildByName(block, "TrProp");
     StageExtend::ClearAllChild(trProp);
-    auto doufu =
-        SResources::Load<Stage::Template>("Doufu/doufu_" + std::to_string(CommonDate::UserData.CurToufuId));
+    auto doufu = LoadTemplate("Doufu/doufu_" + std::to_string(CommonDate::UserData.CurToufuId));
     Stage::SceneObject* tofu = StageExtend::CreateLocalChildByPrefab(trProp, doufu);
     DoufuObj = tofu;
     if (tofu) StageExtend::GetChildByName(tofu, "Text")->SetActive(false);

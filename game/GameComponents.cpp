@@ -3,6 +3,7 @@
 #include "bridges/BridgeComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/FrameworkComponents.h"
+#include "game/BackgroundFit.h"
 #include "game/CameraFit.h"
 #include "game/CreateProps.h"
 #include "game/Doufu.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents() {
     registry.Register<Prop>("Prop");
     registry.Register<Doufu>("Doufu");
     registry.Register<CameraFit>("CameraFit");
+    registry.Register<BackgroundFit>("BackgroundFit");
 }
 
 }  // namespace Mirel

@@ -12,6 +12,7 @@
 #include "framework/ui/PanelRoot.h"
 #include "framework/ui/UiManager.h"
 #include "game/ClipsManager.h"
+#include "game/CoinCredits.h"
 #include "game/CommonDate.h"
 #include "game/screens/UiMenuPanel.h"
 
@@ -27,6 +28,7 @@ void GameStart::OnSetUp() {
     TrellEngine::AdManager::Instance()->Init();
     TrellEngine::UMManager::Init();
     ClipsManager::Init();
+    CoinCredits::Install();  // before the profile store: owed coins are paid before its quit write
     LocalDataMgr::Instance()->Init();
     LoadProfile();
     LocalDataMgr::UpdateAction = SaveHook();
@@ -47,6 +49,8 @@ void GameStart::LoadProfile() {
         return;
     }
     if (auto parsed = UserData::FromJson(text)) {
+        for (const std::string& line : parsed->Sanitise(CommonDate::SkinMax, CommonDate::DoufuMax))
+            TrellEngine::Log::Warning(line);
         CommonDate::UserData = *parsed;
         return;
     }

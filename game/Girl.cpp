@@ -21,6 +21,7 @@
 #include "framework/sound/SSoundManager.h"
 #include "game/ClipsManager.h"
 #include "game/CommonDate.h"
+#include "game/GameTemplates.h"
 #include "game/SceneMgr.h"
 
 namespace Mirel {
@@ -35,7 +36,7 @@ void Girl::OnSetUp() {
     Anim = Owner().GetInDescendants<Stage::Animator>(true);
     _actionType = ActionType::Idle;
     IdleHandler();
-    auto effect = SResources::Load<Stage::Template>("Effects/drop");
+    auto effect = LoadTemplate("Effects/drop");
     if (Stage::SceneObject* obj = StageExtend::CreateLocalChildByPrefab(&Owner(), effect)) {
         obj->GetTransform().SetLocalPosition({0, -1, 0});
         obj->SetActive(false);
@@ -142,7 +143,7 @@ std::int32_t Girl::ScoreLanding(float d) {
     } else {
         Lianji = 0;
     }
-    Score += points;
+    AddSaturating(Score, points);
     return points;
 }
 
@@ -159,7 +160,7 @@ void Girl::HitHandler(std::int32_t cnt) {
 void Girl::WinHandler() {
     StageExtend::Invoke(&Owner(), 0.5f, [this] { PlayAnim("win"); });
     StageExtend::Invoke(&Owner(), 0.2f, [] { SSoundManager::PlayOnce(ClipsManager::WinClip); });
-    auto burst = SResources::Load<Stage::Template>("TX/TX_Win");
+    auto burst = LoadTemplate("TX/TX_Win");
     if (Stage::SceneObject* obj = StageExtend::CreateLocalChildByPrefab(&Owner(), burst)) {
         Stage::Ref<Stage::SceneObject> handle(obj);
         StageExtend::Invoke(&Owner(), 10.0f, [handle] {

@@ -14,12 +14,12 @@
 #include "engine/tween/Tween.h"
 #include "framework/localisation/MulLanguage.h"
 #include "framework/log/Log.h"
-#include "framework/resources/SResources.h"
 #include "framework/scene/StageExtend.h"
 #include "framework/sound/SSoundManager.h"
 #include "framework/ui/PanelRoot.h"
 #include "game/ClipsManager.h"
 #include "game/CommonDate.h"
+#include "game/GameTemplates.h"
 #include "game/CreateProps.h"
 #include "game/Doufu.h"
 #include "game/Girl.h"
@@ -31,15 +31,13 @@ namespace Mirel {
 using Stage::SceneObject;
 using Stage::Tween;
 using TrellEngine::MulLanguage;
-using TrellEngine::SResources;
 using TrellEngine::SSoundManager;
 using TrellEngine::StageExtend;
 
 namespace {
 
 std::shared_ptr<Stage::Template> DoufuTemplate() {
-    return SResources::Load<Stage::Template>("Doufu/doufu_" +
-                                             std::to_string(CommonDate::UserData.CurToufuId));
+    return LoadTemplate("Doufu/doufu_" + std::to_string(CommonDate::UserData.CurToufuId));
 }
 
 void SetLabel(SceneObject* tofu, const std::string& text) {
@@ -59,7 +57,9 @@ Doufu* WakeTofu(SceneObject* tofu) {
 }  // namespace
 
 std::int32_t SceneMgr::LevelTarget(std::int32_t mapId) {
-    return mapId <= 10 ? mapId * 2 + 8 : mapId + 20;
+    std::int32_t target = 20;
+    AddSaturating(target, mapId <= 10 ? static_cast<std::int64_t>(mapId) * 2 - 12 : mapId);
+    return target;
 }
 
 void SceneMgr::OnSetUp() {
@@ -83,8 +83,7 @@ void SceneMgr::ResetMap() {
 
 void SceneMgr::ChangeRole(std::int32_t /*skinId*/) {
     if (SceneObject* old = GirlObj.Get()) Stage::Destroy(old);
-    auto role =
-        SResources::Load<Stage::Template>("Role/role_" + std::to_string(CommonDate::UserData.CurSkinId));
+    auto role = LoadTemplate("Role/role_" + std::to_string(CommonDate::UserData.CurSkinId));
     SceneObject* girl = StageExtend::CreateLocalChildByPrefab(&TrGirl->Owner(), role);
     GirlObj = girl;
     GirlScript = girl ? girl->AddComponent<Girl>() : nullptr;
@@ -132,8 +131,15 @@ void SceneMgr::JumpFinish() {
     SceneObject* block = StageExtend::CreateLocalChildByPrefab(&TrProps->Owner(), DoufuTemplate());
     Mirel::CreateProps* spawner = CreateProps.Get();
     if (block && spawner && spawner->PropObj) {
-        block->GetTransform().SetPosition(
-            StageExtend::GetChildByName(spawner->PropObj.Get(), "TrProp")->GetTransform().Position());
+        Stage::Vec3 at = StageExtend::GetChildByName(spawner->PropObj.Get(), "TrProp")->GetTransform().Position();
+        // A landing near the edge leaves her feet on the block's end, teetering, never in the air
+        // beside it: the landed block is held within reach of her feet.
+        if (const SceneObject* girl = GirlObj.Get()) {
+            const float girlX = girl->GetTransform().Position().x;
+            const float reach = FeetOnEdge * TrProps->LossyScale().x;
+            at.x = std::clamp(at.x, girlX - reach, girlX + reach);
+        }
+        block->GetTransform().SetPosition(at);
     }
     ++Cnt;
     if (CommonDate::IsWujin) {

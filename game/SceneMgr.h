@@ -38,6 +38,10 @@ public:
     /// Cnt / finishLevel in level mode; the play screen's progress bar reads it.
     static inline float CurProgress = 0;
 
+    /// The farthest a landed block's centre may lie from her feet, in design pixels: a block is
+    /// 500 wide, so her feet stand on its end.
+    static constexpr float FeetOnEdge = 225;
+
     /// Target height of level `mapId`: 2m + 8 up to level 10, m + 20 after.
     static std::int32_t LevelTarget(std::int32_t mapId);
 

@@ -36,7 +36,26 @@ void Read(const Json& object, const char* key, std::vector<std::int32_t>& field)
     field = std::move(values);
 }
 
+void Mend(std::vector<std::string>& lines, const char* key, std::int32_t& field, bool sound,
+          std::int32_t fallback) {
+    if (sound) return;
+    lines.push_back(std::string("profile: ") + key + " " + std::to_string(field) + " is out of range, using " +
+                    std::to_string(fallback));
+    field = fallback;
+}
+
 }  // namespace
+
+std::vector<std::string> UserData::Sanitise(std::int32_t skinCount, std::int32_t tofuCount) {
+    std::vector<std::string> lines;
+    Mend(lines, "Coin", Coin, Coin >= 0, 0);
+    Mend(lines, "Record", Record, Record >= 0, 0);
+    Mend(lines, "MapId", MapId, MapId >= 1, 1);
+    Mend(lines, "PlayCount", PlayCount, PlayCount >= 0, 0);
+    Mend(lines, "CurSkinId", CurSkinId, CurSkinId >= 0 && CurSkinId < skinCount, 0);
+    Mend(lines, "CurToufuId", CurToufuId, CurToufuId >= 0 && CurToufuId < tofuCount, 0);
+    return lines;
+}
 
 std::string UserData::ToJson() const {
     Json j;

@@ -50,6 +50,7 @@ bool AudioSystem::Open(const AudioOutput& output) {
 
 AudioSystem::VoiceId AudioSystem::Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
     volume = std::clamp(volume, 0.0f, 1.0f);
+    if (clip && _startObserver) _startObserver(clip, loop);
     const AudioBackend::VoiceId played = _backend->Start(clip, loop, volume * MasterVolume());
     if (played == 0) return 0;
     const VoiceId voice = _nextVoice++;

@@ -5,6 +5,7 @@
 // to read back what was mixed. It closes its output with the engine. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,10 @@ public:
     /// Starts a play of `clip` at `volume` (0..1, before the listener's volume); 0 when nothing
     /// started (a null clip, or logged).
     VoiceId Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume);
+    /// Called with every clip a play starts with (one-shots included), before it is mixed: lets
+    /// tools and tests see what is heard. Empty to remove.
+    using StartObserver = std::function<void(const std::shared_ptr<AudioClip>& clip, bool loop)>;
+    void SetStartObserver(StartObserver observer) { _startObserver = std::move(observer); }
     /// Changes a voice's volume at once.
     void SetVolume(VoiceId voice, float volume);
     void Stop(VoiceId voice);
@@ -63,6 +68,7 @@ private:
 
     Engine& _engine;
     std::unique_ptr<AudioBackend> _backend;
+    StartObserver _startObserver;
     struct Voice {
         AudioBackend::VoiceId backend;
         float volume;  // what the voice asked for, before the listener's volume

@@ -2,6 +2,8 @@
 
 #include "bridges/ADType.h"
 #include "bridges/AdManager.h"
+#include "engine/ui/ElementProbe.h"
+#include "engine/ui/UiRect.h"
 #include "framework/log/Log.h"
 #include "framework/scene/StageExtend.h"
 #include "framework/sound/SSoundManager.h"
@@ -31,14 +33,30 @@ void UiChoosePanel::Show() {
     UiPanel::Show();
     if (!SkinCatalogue::IsOwned(CommonDate::UserData.NnLockSkins, GiftId)) {
         TrRole->SetActive(true);
+        _shown = TrRole;
     } else {
         IsTofu = true;
         TrDoufu->SetActive(true);
+        _shown = TrDoufu;
     }
+}
+
+void UiChoosePanel::OnAfterFrame() {
+    Stage::SceneObject* model = _shown.Get();
+    if (!model || !Owner().ActiveInHierarchy()) return;
+    // The model is a game template; the card it stands on is the spot to test.
+    const Stage::UiRect* spot = nullptr;
+    for (const Stage::Transform* t = &model->GetTransform(); t && !spot; t = t->Parent())
+        spot = dynamic_cast<const Stage::UiRect*>(t);
+    if (!spot) return;
+    const Stage::SceneObject* top = Stage::ElementProbe::TopmostAt(Stage::ElementProbe::CentreInDesignPixels(*spot));
+    const bool covered = top && top != &Owner() && !top->IsDescendantOf(Owner());
+    if (model->ActiveSelf() == covered) model->SetActive(!covered);
 }
 
 void UiChoosePanel::Hide() {
     UiPanel::Hide();
+    _shown = nullptr;
     SceneMgr* director = SceneMgr::Instance();
     director->ChangeRole(CommonDate::UserData.CurSkinId);
     director->ChangeDoufu(CommonDate::UserData.CurToufuId);

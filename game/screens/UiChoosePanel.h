@@ -25,9 +25,14 @@ public:
 
 protected:
     void OnSetUp() override;
+    /// A screen opened over this one covers its model too: the model hides while the card it
+    /// stands on is under a later screen.
+    void OnAfterFrame() override;
 
 private:
     void TakeGift();
+    /// The holder of the offer that shows (TrRole or TrDoufu); null while hidden.
+    Stage::Ref<Stage::SceneObject> _shown;
 };
 
 }  // namespace Mirel

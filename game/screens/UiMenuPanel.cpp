@@ -16,6 +16,7 @@
 #include "framework/scene/StageExtend.h"
 #include "framework/sound/SSoundManager.h"
 #include "game/ClipsManager.h"
+#include "game/CoinCredits.h"
 #include "game/CommonDate.h"
 #include "game/SceneMgr.h"
 #include "game/screens/UiChoosePanel.h"
@@ -154,13 +155,14 @@ void UiMenuPanel::AddCoinHandler(std::int32_t coin) {
     if (Stage::SceneObject* anim = CoinAnim.Get()) anim->SetActive(true);
     TrellEngine::SSoundManager::PlayOnce(ClipsManager::CoinClip);
     Stage::Ref<UiMenuPanel> menu(this);
-    StageExtend::Invoke(&Owner(), CoinDelay, [menu, coin] {
-        if (UiMenuPanel* live = menu.Get()) live->CreditCoins(coin);
+    const CoinCredits::Credit credit = CoinCredits::Promise(coin);
+    StageExtend::Invoke(&Owner(), CoinDelay, [menu, credit] {
+        if (UiMenuPanel* live = menu.Get()) live->CreditCoins(credit);
     });
 }
 
-void UiMenuPanel::CreditCoins(std::int32_t coin) {
-    CommonDate::UserData.Coin += coin;
+void UiMenuPanel::CreditCoins(const CoinCredits::Credit& credit) {
+    CoinCredits::Pay(credit);
     UpdateCoin();
     Stage::Text* label = CoinLab.Get();
     if (!label) return;

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "framework/ui/UiPanel.h"
+#include "game/CoinCredits.h"
 
 namespace Stage {
 class Text;
@@ -57,7 +58,7 @@ private:
     /// Whether skin 1 or tofu 1 is still locked and PlayCount is a multiple of 3.
     static bool ChooseOffered();
     void OpenChoose();
-    void CreditCoins(std::int32_t coin);
+    void CreditCoins(const CoinCredits::Credit& credit);
 
     std::int32_t _cnt = 0;
 };

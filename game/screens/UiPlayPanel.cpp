@@ -33,7 +33,7 @@ void UiPlayPanel::OnSetUp() {
 
     const std::int32_t mapId = CommonDate::UserData.MapId;
     if (CurLevelLab) CurLevelLab->SetText(std::to_string(mapId));
-    if (NextLevelLab) NextLevelLab->SetText(std::to_string(mapId + 1));
+    if (NextLevelLab) NextLevelLab->SetText(std::to_string(static_cast<std::int64_t>(mapId) + 1));
     TrLevel->Owner().SetActive(!CommonDate::IsWujin);
     TrFlowText->Owner().SetActive(false);
     if (ProgressImg) ProgressImg->SetFillAmount(0);
@@ -59,7 +59,7 @@ void UiPlayPanel::OnOperate() {
 }
 
 void UiPlayPanel::AddScore(std::int32_t score) {
-    Score += score;
+    AddSaturating(Score, score);
     if (ScoreLab) ScoreLab->SetText(std::to_string(Score));
     Stage::Transform* flow = TrFlowText.Get();
     if (flow) {

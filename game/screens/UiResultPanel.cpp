@@ -54,7 +54,7 @@ void UiResultPanel::OnSetUp() {
     AdLab = StageExtend::GetTextByName(self, "Lab_Ad");
     TitleLab = StageExtend::GetTextByName(self, "Lab_Title");
 
-    CommonDate::UserData.PlayCount += 1;
+    AddSaturating(CommonDate::UserData.PlayCount, 1);
     const Girl* girl = SceneMgr::Instance()->GirlScript.Get();
     Coin = girl ? girl->Score : 0;
     SetText(CoinLab, std::to_string(Coin));
@@ -86,10 +86,16 @@ void UiResultPanel::SetUpLevel() {
                                FriendsPercent(mapId)));
     if (CommonDate::IsWin) {
         SetText(TitleLab, MulLanguage::GetStr({"闯关胜利", "Victory", "勝利"}));
-        mapId += 1;
+        AddSaturating(mapId, 1);
     } else {
         SetText(TitleLab, MulLanguage::GetStr({"闯关失败", "Failed", "失敗"}));
     }
+    // A won and a lost level differ at a glance: a burst over the card, or a dizzy tofu on it.
+    ShowEmblem(CommonDate::IsWin ? "Img_Won" : "Img_Lost");
+}
+
+void UiResultPanel::ShowEmblem(const char* name) {
+    if (Stage::SceneObject* emblem = StageExtend::GetChildByName(&Owner(), name)) emblem->SetActive(true);
 }
 
 void UiResultPanel::BtnClick(Stage::SceneObject* btn) {
@@ -105,7 +111,9 @@ void UiResultPanel::BtnClick(Stage::SceneObject* btn) {
         ads->ShowAd(TrellEngine::ADType::RewardVideo, [handle] {
             UiResultPanel* live = handle.Get();
             if (!live) return;
-            live->Leave(true, CommonDate::IsWujin ? live->Coin : 2 * live->Coin);
+            std::int32_t coins = live->Coin;
+            if (!CommonDate::IsWujin) AddSaturating(coins, live->Coin);  // the doubled payout
+            live->Leave(true, coins);
         });
     }
 }

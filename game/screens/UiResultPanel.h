@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "framework/ui/UiPanel.h"
+#include "game/UserData.h"
 
 namespace Stage {
 class Text;
@@ -29,7 +30,11 @@ public:
     std::int32_t Coin = 0;
 
     /// The share of friends a level-mode player at `mapId` beats, in percent.
-    static std::int32_t FriendsPercent(std::int32_t mapId) { return mapId - mapId % 3 + 10; }
+    static std::int32_t FriendsPercent(std::int32_t mapId) {
+        std::int32_t percent = mapId - mapId % 3;
+        AddSaturating(percent, 10);
+        return percent;
+    }
 
     void BtnClick(Stage::SceneObject* btn) override;
 
@@ -38,6 +43,8 @@ protected:
 
 private:
     void SetUpEndless(std::int32_t level);
+    /// Shows the card's emblem named `name`; both start hidden.
+    void ShowEmblem(const char* name);
     void SetUpLevel();
     /// Sends "AddCoin" with `coins` when `pay`, closes at once and returns to the menu.
     void Leave(bool pay, std::int32_t coins);

@@ -15,6 +15,7 @@
 #include "framework/sound/SSoundManager.h"
 #include "framework/ui/PanelRoot.h"
 #include "game/ClipsManager.h"
+#include "game/CoinCredits.h"
 #include "game/CommonDate.h"
 #include "game/SceneMgr.h"
 #include "game/screens/SkinCatalogue.h"
@@ -182,10 +183,11 @@ void UiShopPanel::AddCoinHandler(std::int32_t coin) {
     if (Stage::SceneObject* anim = CoinAnim.Get()) anim->SetActive(true);
     TrellEngine::SSoundManager::PlayOnce(ClipsManager::CoinClip);
     Stage::Ref<UiShopPanel> shop(this);
-    StageExtend::Invoke(&Owner(), CoinDelay, [shop, coin] {
+    const CoinCredits::Credit credit = CoinCredits::Promise(coin);
+    StageExtend::Invoke(&Owner(), CoinDelay, [shop, credit] {
         UiShopPanel* live = shop.Get();
         if (!live) return;
-        CommonDate::UserData.Coin += coin;
+        CoinCredits::Pay(credit);
         live->ShowCoin();
         Stage::Text* label = live->CoinLab.Get();
         if (!label) return;

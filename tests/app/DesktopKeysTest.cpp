@@ -81,8 +81,34 @@ TEST_F(DesktopKeysTest, SpaceJumpsDuringPlayAndEscapeLeadsOutOfEachScreenInTurn)
     EXPECT_FALSE(Shows<Mirel::UiSettingPanel>());
     EXPECT_FALSE(Quitting());
 
-    Press(Stage::Key::Escape);  // the bare menu
+    // The bare menu: the first Escape only shows the hint; a second within two seconds quits.
+    Press(Stage::Key::Escape);
+    EXPECT_FALSE(Quitting());
+    ASSERT_NE(game.Find("Lab_Hint"), nullptr);
+    Press(Stage::Key::Escape);
     EXPECT_TRUE(Quitting());
+}
+
+TEST_F(DesktopKeysTest, TwoEscapesFarApartOnTheMenuDoNotQuitAndTheHintGoes) {
+    ASSERT_TRUE(Shows<Mirel::UiMenuPanel>());
+    Press(Stage::Key::Escape);
+    game.World().StepSeconds(DesktopKeys::kQuitWindow + 0.1);
+    EXPECT_EQ(game.Find("Lab_Hint"), nullptr);
+    Press(Stage::Key::Escape);
+    EXPECT_FALSE(Quitting());
+    EXPECT_NE(game.Find("Lab_Hint"), nullptr);
+}
+
+// Leaving the result screen in a hurry lands on the menu without quitting.
+TEST_F(DesktopKeysTest, EscapeTwiceFromTheResultScreenStaysInTheGame) {
+    auto* result = game.WinLayer().NewChildPanel<Mirel::UiResultPanel>("UI/UIResult/UiResultPanel", {});
+    ASSERT_NE(result, nullptr);
+    result->Show();
+    game.World().Step();
+    Press(Stage::Key::Escape);
+    EXPECT_TRUE(Shows<Mirel::UiMenuPanel>());
+    Press(Stage::Key::Escape);
+    EXPECT_FALSE(Quitting());
 }
 
 TEST_F(DesktopKeysTest, EscapeUsesTheUnlockedSkinBeforeClosingTheShopBelow) {

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,14 +33,39 @@ protected:
     fs::path Profile() const { return dir / "LocalDataMgr.json"; }
 };
 
+/// Today's day of the year (1-366) on the local clock, as the profile store logs it.
+int LocalDayOfYear() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return tm.tm_yday + 1;
+}
+
 TEST_F(LumbraRun, ANewPlayerGetsTheDefaultProfileAndTheStartUpLog) {
+    const int dayBefore = LocalDayOfYear();
     const RunResult r = RunFrames();
+    const int dayAfter = LocalDayOfYear();
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(ReadFile(Profile()), kNewProfile);
     EXPECT_NE(r.output.find("<color=#878787>[Critical] LocalDataMgr Awake...</color>"), std::string::npos)
         << r.output;
     EXPECT_NE(r.output.find("<color=#0BCD32>[Info] LocalDataMgr: </color>"), std::string::npos);
-    EXPECT_NE(r.output.find("<color=#FFFFFF>[Debug] Data: "), std::string::npos);
+    // The day of the run (either side of a midnight that falls during it).
+    const auto dataLine = [&r](int day) {
+        return r.output.find("<color=#FFFFFF>[Debug] Data: " + std::to_string(day) + "</color>") != std::string::npos;
+    };
+    EXPECT_TRUE(dataLine(dayBefore) || dataLine(dayAfter)) << r.output;
+}
+
+// On a terminal the log's colour mark-up shows as colours; piped (every other run here) the lines
+// stay exactly as the log writes them.
+TEST_F(LumbraRun, OnATerminalTheLogIsInColour) {
+    if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "script is not installed";
+    const std::string run = std::string(LUMBRA_EXE) + " --headless --frames 3 --data-dir " + dir.string();
+    const RunResult r = Lumbra::Testing::RunShell("script -qec '" + run + "' /dev/null 2>&1");
+    EXPECT_NE(r.output.find("\x1b[38;2;135;135;135m[Critical] LocalDataMgr Awake...\x1b[0m"), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("<color="), std::string::npos) << r.output;
 }
 
 // The UI adapts the design size to the screen it starts on: tall phones match the width, tablets

@@ -20,9 +20,8 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-/// Runs `prefix LUMBRA args`; the prefix may set the environment or wrap the run.
-inline RunResult RunLumbra(const std::string& args, const std::string& prefix = "") {
-    const std::string command = prefix + " " + std::string(LUMBRA_EXE) + " " + args + " 2>&1";
+/// Runs a shell command line and collects what it prints on standard output.
+inline RunResult RunShell(const std::string& command) {
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -32,6 +31,11 @@ inline RunResult RunLumbra(const std::string& args, const std::string& prefix = 
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+/// Runs `prefix LUMBRA args`; the prefix may set the environment or wrap the run.
+inline RunResult RunLumbra(const std::string& args, const std::string& prefix = "") {
+    return RunShell(prefix + " " + std::string(LUMBRA_EXE) + " " + args + " 2>&1");
 }
 
 /// A fixture with an empty folder named after the test, removed afterwards.

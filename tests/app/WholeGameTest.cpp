@@ -45,10 +45,10 @@ protected:
 };
 
 // Level mode, no tap: the girl is hit, the revive is declined, the result left by its menu button.
-const std::string kLostGame = "1.0 tap Btn_Guanka\n6.5 tap Btn_Close\n9.5 tap Btn_Menu\n";
+const std::string kLostGame = "1.0 tap Btn_Guanka\n8.5 tap Btn_Close\n11.5 tap Btn_Menu\n";
 
 TEST_F(WholeGame, ALevelGameLostAtOnceIsCountedAndReported) {
-    const RunResult r = Play(kLostGame + "11 quit\n");
+    const RunResult r = Play(kLostGame + "13 quit\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ExpectNoErrorsOrWarnings(r);
     const nlohmann::json profile = Profile();
@@ -65,7 +65,7 @@ TEST_F(WholeGame, ALevelGameLostAtOnceIsCountedAndReported) {
 
 TEST_F(WholeGame, TheScriptedGamePlaysInARealWindow) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    WriteFile("script.txt", kLostGame + "10 screenshot " + (dir / "window.png").string() + "\n11 quit\n");
+    WriteFile("script.txt", kLostGame + "12 screenshot " + (dir / "window.png").string() + "\n13 quit\n");
     // The tests' dummy video driver is lifted. SDL's software renderer keeps a sanitized build
     // fast, and X's client libraries keep allocations for the whole process, so leaks are left to
     // the headless runs.

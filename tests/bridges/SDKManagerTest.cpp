@@ -68,12 +68,16 @@ TEST_F(SDKManagerTest, TheSwitchAndThePlatformDecideBetweenLogAndJavaCall) {
         bool logged;
         std::size_t javaCalls;
     };
+    // The manager is made on Android, so it holds the Java instance the Android rows must reach.
+    world.GetEngine().SetPlatform(PlatformKind::Android);
+    const Stage::NativeObject javaManager = calls->MakeObject("com.trellworks.sdk.SdkManager");
+    calls->SetResult("com.trellworks.sdk.SdkManager", "GetInstance", javaManager);
+    SDKManager::Instance()->Init();
     for (const Case& c :
-         {Case{PlatformKind::LinuxPlayer, false, false, 0}, Case{PlatformKind::LinuxPlayer, true, true, 0},
-          Case{PlatformKind::WindowsEditor, true, true, 0}, Case{PlatformKind::Android, false, false, 0},
-          Case{PlatformKind::Android, true, true, 1}}) {
+         {Case{PlatformKind::Android, false, false, 0}, Case{PlatformKind::Android, true, true, 1},
+          Case{PlatformKind::LinuxPlayer, false, false, 0}, Case{PlatformKind::LinuxPlayer, true, true, 0},
+          Case{PlatformKind::WindowsEditor, true, true, 0}}) {
         world.GetEngine().SetPlatform(c.platform);
-        SDKManager::Instance();
         calls->ClearCalls();
         world.ClearLines();
         SDKManager::IsVibrate = c.on;
@@ -85,6 +89,7 @@ TEST_F(SDKManagerTest, TheSwitchAndThePlatformDecideBetweenLogAndJavaCall) {
         EXPECT_EQ(world.LinesContaining("Vibrate:"), expected) << static_cast<int>(c.platform) << " " << c.on;
         EXPECT_EQ(calls->CallsOf("SetVibrator").size(), c.javaCalls);
         EXPECT_EQ(calls->Calls().size(), c.javaCalls);
+        for (const NativeCallRecord& call : calls->CallsOf("SetVibrator")) EXPECT_EQ(call.target, javaManager.id);
     }
 }
 

@@ -1,9 +1,12 @@
 // Is the game fair? A bot that watches the block wins a level and climbs a hundred floors; a sweep
-// of every jump moment shows that each jump ends in a landing or a hit, and that centred and
-// near-edge landings can both be reached at the slowest and the fastest speed.
+// of every jump moment at every spawn speed shows that each jump ends in a landing or a hit and
+// that the best timing sits in the middle of the landing window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 #include <iostream>
 #include <vector>
 
@@ -70,13 +73,8 @@ TEST(Fairness, TheBotClimbsAHundredFloorsInEndlessModeEveryTime) {
     }
 }
 
-struct SweepResult {
-    int jumps = 0, landed = 0, hit = 0, passed = 0, centred = 0, nearEdge = 0;
-    float minD = 100, maxD = 0;
-};
-
-/// A new game whose first block comes from `dir` and slides at `speed`; false when it could not
-/// be had.
+/// A new game whose first block comes from `dir` and slides at `speed`, just spawned; false when
+/// it could not be had.
 bool StartWith(GameScene& game, int dir, float speed) {
     for (int attempt = 0; attempt < 50; ++attempt) {
         game.Director().GoMenu();
@@ -92,64 +90,123 @@ bool StartWith(GameScene& game, int dir, float speed) {
     return false;
 }
 
-SweepResult Sweep(GameScene& game, int dir, float speed) {
-    // Without a jump the block reaches her after this many frames.
-    EXPECT_TRUE(StartWith(game, dir, speed));
-    int contact = 0;
-    while (!CommonDate::GameOver && contact < 600) {
-        game.World().Step();
-        ++contact;
-    }
-    SweepResult out;
-    for (int frame = 0; frame < contact; ++frame) {
-        if (!StartWith(game, dir, speed)) break;
-        game.World().Step(frame);
-        if (CommonDate::GameOver) continue;  // the jump would come after the contact
-        game.Scores.clear();
-        game.World().ClearLines();
-        game.Director().JumpHandler();
-        ++out.jumps;
-        const Outcome outcome = game.StepUntilOutcome(3.0);
-        if (outcome == Outcome::Landed) {
-            ++out.landed;
-            const float d = game.LastDisX().value_or(-1);
-            out.minD = std::min(out.minD, d);
-            out.maxD = std::max(out.maxD, d);
-            if (d < 0.5f) ++out.centred;
-            if (d >= 3.0f) ++out.nearEdge;
-        } else if (outcome == Outcome::Hit) {
-            ++out.hit;
-        } else {
-            ++out.passed;
-            ADD_FAILURE() << "the block passed under her: speed " << speed << ", side " << dir
-                          << ", jump at frame " << frame;
-        }
-    }
-    std::cout << "[ figures  ] speed " << speed << " from " << (dir == 1 ? "left" : "right") << ": "
-              << out.jumps << " jump moments, " << out.landed << " landings (" << out.centred << " centred, "
-              << out.nearEdge << " near the edge, d " << out.minD << " .. " << out.maxD << "), " << out.hit
-              << " hits, " << out.passed << " passed under\n";
-    return out;
+constexpr float kFrame = 1.0f / 60;
+
+/// Brings the block `frames` frames into its slide at once: for a jump moment before the block
+/// reaches her, the same as waiting that long, and much quicker.
+void SkipFrames(GameScene& game, int frames) {
+    if (frames > 0) game.BlockAnimator().Advance(kFrame * static_cast<float>(frames));
 }
 
-TEST(Fairness, EveryJumpMomentEndsInALandingOrAHit) {
+/// What one jump moment gives: 'C' centred landing, 'E' near the edge, 'l' another landing,
+/// 'h' a hit, 'P' the block passed under her.
+char Classify(Outcome outcome, float d) {
+    if (outcome == Outcome::Hit) return 'h';
+    if (outcome != Outcome::Landed) return 'P';
+    return d < 0.5f ? 'C' : (d >= 3.0f ? 'E' : 'l');
+}
+
+char JumpAt(GameScene& game, int dir, float speed, int frame) {
+    EXPECT_TRUE(StartWith(game, dir, speed));
+    SkipFrames(game, frame);
+    game.World().ClearLines();
+    game.Director().JumpHandler();
+    const Outcome outcome = game.StepUntilOutcome(3.0 / speed);
+    return Classify(outcome, game.LastDisX().value_or(-1));
+}
+
+/// Frames from the spawn until a block she does not jump for hits her.
+int ContactFrame(GameScene& game, int dir, float speed) {
+    EXPECT_TRUE(StartWith(game, dir, speed));
+    int frames = 0;
+    while (!CommonDate::GameOver && frames < 600) {
+        game.World().Step();
+        ++frames;
+    }
+    return frames;
+}
+
+/// The longest run of `c` in `s`, as [first, past-the-end).
+std::pair<std::size_t, std::size_t> LongestRun(const std::string& s, char c) {
+    std::pair<std::size_t, std::size_t> best{0, 0};
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t j = i;
+        while (j < s.size() && s[j] == c) ++j;
+        if (j - i > best.second - best.first) best = {i, j};
+        i = j > i ? j : i + 1;
+    }
+    return best;
+}
+
+class JumpMoments : public testing::TestWithParam<float> {};
+
+// Tapping at every frame from the block's spawn: each jump ends in a landing or a hit, and
+// centred landings sit in the middle of the landing window with near-edge ones on both sides, so
+// the best timing is never the one next to a hit.
+TEST_P(JumpMoments, CentredLandingsSitInTheMiddleOfTheLandingWindow) {
+    const float speed = GetParam();
+    const std::size_t centredNeeded = speed <= 0.5f ? 8 : 4;
     GameScene game;
     Stage::Random::Seed(3);
     CommonDate::IsWujin = true;
-    for (float speed : {0.5f, 1.0f}) {
-        SweepResult both;
-        for (int dir : {1, -1}) {
-            const SweepResult r = Sweep(game, dir, speed);
-            EXPECT_EQ(r.passed, 0);
-            EXPECT_GT(r.landed, 0);
-            EXPECT_GT(r.hit, 0);
-            both.centred += r.centred;
-            both.nearEdge += r.nearEdge;
-        }
-        EXPECT_GT(both.centred, 0) << "speed " << speed;
-        EXPECT_GT(both.nearEdge, 0) << "speed " << speed;
+    for (int dir : {1, -1}) {
+        SCOPED_TRACE(testing::Message() << "speed " << speed << " from the " << (dir == 1 ? "left" : "right"));
+        const int contact = ContactFrame(game, dir, speed);
+        std::string moments;
+        for (int frame = 0; frame < contact; ++frame) moments += JumpAt(game, dir, speed, frame);
+        std::cout << "[ figures  ] speed " << speed << (dir == 1 ? " left:  " : " right: ") << moments << "\n";
+
+        EXPECT_EQ(moments.find('P'), std::string::npos);
+        const auto [from, to] = LongestRun(moments, 'C');
+        EXPECT_GE(to - from, centredNeeded);
+        // Around the centred run: near-edge landings on both sides, and no hit in between.
+        const std::size_t before = moments.rfind('E', from), after = moments.find('E', to);
+        ASSERT_NE(before, std::string::npos) << "no near-edge landing before the centred ones";
+        ASSERT_NE(after, std::string::npos) << "no near-edge landing after the centred ones";
+        EXPECT_EQ(moments.substr(before, after - before).find('h'), std::string::npos);
     }
 }
+
+// A jump made before the block's leading edge shows on a phone screen (360 design pixels each
+// side of her) is over in time for a second jump onto that block.
+TEST_P(JumpMoments, AnEarlyJumpLeavesTimeForASecondOne) {
+    const float speed = GetParam();
+    GameScene game;
+    Stage::Random::Seed(5);
+    CommonDate::IsWujin = true;
+    constexpr float kHiddenBeyond = 360 + 250;  // half the view plus half a block
+    for (int dir : {1, -1}) {
+        SCOPED_TRACE(testing::Message() << "speed " << speed << " side " << dir);
+        // The last frame at which the block is still wholly off screen.
+        ASSERT_TRUE(StartWith(game, dir, speed));
+        int shown = 0;
+        while (std::fabs(game.Block().GetTransform().LocalPosition().x) > kHiddenBeyond && shown < 600) {
+            game.World().Step();
+            ++shown;
+        }
+        const int hidden = std::max(shown - 1, 0);
+        bool landed = false;
+        for (int wait = 0; wait < 240 && !landed; ++wait) {
+            ASSERT_TRUE(StartWith(game, dir, speed));
+            SkipFrames(game, hidden);
+            const int level = game.TheGirl().Level;
+            game.Director().JumpHandler();
+            while (game.TheGirl().IsJump && !CommonDate::GameOver) game.World().Step();
+            ASSERT_EQ(game.TheGirl().Level, level) << "the early jump landed on the block";
+            if (CommonDate::GameOver) break;
+            game.World().Step(wait);
+            if (CommonDate::GameOver) break;
+            game.Director().JumpHandler();
+            landed = game.StepUntilOutcome(3.0 / speed) == Outcome::Landed;
+        }
+        EXPECT_TRUE(landed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpawnSpeed, JumpMoments, testing::Values(0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f),
+                         [](const testing::TestParamInfo<float>& speedInfo) {
+                             return "Speed" + std::to_string(static_cast<int>(speedInfo.param * 10 + 0.5f));
+                         });
 
 }  // namespace
 }  // namespace Mirel

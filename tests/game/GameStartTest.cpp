@@ -2,17 +2,25 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "bridges/GameAnalytics.h"
 #include "bridges/SDKManager.h"
+#include "engine/core/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/resources/SResources.h"
 #include "framework/sound/SSoundManager.h"
 #include "framework/storage/LocalDataMgr.h"
+#include "framework/log/Log.h"
+#include "game/ClipsManager.h"
 #include "game/CommonDate.h"
 #include "game/GameComponents.h"
 #include "game/GameStart.h"
+#include "game/screens/UiMenuPanel.h"
 
 namespace Mirel {
 namespace {
@@ -94,6 +102,77 @@ TEST(GameStart, WakesTheManagersInOrderAndAdaptsTheScreens) {
         "<color=#878787>[Critical] Portrait adaptive...:(720.0, 1560.0)</color>",
     };
     EXPECT_EQ(awake, expected);
+    CommonDate::UserData = UserData{};
+}
+
+// Each start-up step in its place: the device and ad bridges wake first, then analytics and the
+// clips are set up, then the profile store reads the profile, the sound switches follow it, the
+// UI adapts, the menu shows, and only then does "game" replace the start scene.
+TEST(GameStart, EveryStartUpStepComesInItsPlace) {
+    struct Snapshot {
+        std::string line;
+        bool analytics, clips, profile, menu;
+        std::string scene;
+    };
+    TrellEngine::LocalDataMgr::JsonData.clear();
+    ClipsManager::BtnClip = nullptr;
+    Stage::TestWorld world;
+    UserData stored;
+    stored.Coin = 77;
+    std::ofstream(world.DataDir() / "LocalDataMgr.json") << stored.ToJson();
+    RegisterGameComponents();
+    Stage::Engine& engine = world.GetEngine();
+    const auto look = [&engine](const std::string& line) {
+        const auto* menu = engine.FindFirst<UiMenuPanel>();
+        return Snapshot{line,
+                        TrellEngine::GameAnalytics::Current().IsInitialized(),
+                        ClipsManager::BtnClip != nullptr,
+                        CommonDate::UserData.Coin == 77,
+                        menu && menu->Owner().ActiveInHierarchy(),
+                        engine.ActiveScene().Name()};
+    };
+    std::vector<Snapshot> seen;
+    const std::uint64_t sink = TrellEngine::Log::AddLineSink(
+        [&](TrellEngine::Log::LEVEL, const std::string& line) { seen.push_back(look(line)); });
+    std::optional<Snapshot> beforeLoad;  // late in the last frame of the start scene
+    engine.AddSystem(Stage::FramePhase::Render, [&] {
+        if (engine.ActiveScene().Name() == "start") beforeLoad = look("the start scene's last frame");
+    });
+    ASSERT_TRUE(engine.LoadScene("start"));
+    world.Step(3);
+    TrellEngine::Log::RemoveLineSink(sink);
+
+    const auto at = [&seen](const std::string& part) -> Snapshot {
+        for (const Snapshot& s : seen)
+            if (s.line.find(part) != std::string::npos) return s;
+        ADD_FAILURE() << "no line with " << part;
+        return {};
+    };
+    struct Expected {
+        const char* line;
+        bool analytics, clips, profile, menu;
+    };
+    const Expected steps[] = {
+        {"SDKManager Awake", false, false, false, false},
+        {"AdManager Awake", false, false, false, false},
+        {"LocalDataMgr Awake", true, true, false, false},
+        {"SSoundManager Awake", true, true, true, false},
+        {"UiManager Awake", true, true, true, false},
+        {"Portrait adaptive", true, true, true, false},
+    };
+    for (const Expected& e : steps) {
+        SCOPED_TRACE(e.line);
+        const Snapshot s = at(e.line);
+        EXPECT_EQ(s.analytics, e.analytics);
+        EXPECT_EQ(s.clips, e.clips);
+        EXPECT_EQ(s.profile, e.profile);
+        EXPECT_EQ(s.menu, e.menu);
+        EXPECT_EQ(s.scene, "start");
+    }
+    ASSERT_TRUE(beforeLoad);
+    EXPECT_TRUE(beforeLoad->menu);
+    EXPECT_EQ(beforeLoad->scene, "start");
+    EXPECT_EQ(engine.ActiveScene().Name(), "game");
     CommonDate::UserData = UserData{};
 }
 

@@ -81,9 +81,48 @@ clips['doufu_hit_left'] = tofu('face_dizzy', shake(1))    # hit by its left side
 clips['doufu_hit_right'] = tofu('face_dizzy', shake(-1))
 
 # ---------------- block slide ----------------
-SLIDE = 1.64   # seconds at speed 1 for 1440 px: 878 px/s, 439 px/s at speed 0.5
-clips['prop_slide_r'] = {'length': SLIDE, 'loop': False, 'curves': [curve('', 'localPosition.x', [[0,-720],[SLIDE,720]], 'linear')]}
-clips['prop_slide_l'] = {'length': SLIDE, 'loop': False, 'curves': [curve('', 'localPosition.x', [[0,720],[SLIDE,-720]], 'linear')]}
+# Times at speed 1 (the spawner slows the clip down to 0.5). The block creeps in while it is the
+# cue for the tap, dashes under her while she is in the air, is slowest where a landing is centred
+# and stops near the far edge: centred landings sit in the middle of the landing window with
+# near-edge ones on both sides, and it can never slip wholly under her (its far end stops short of
+# her feet). Her contact with a sliding block starts at about 320 px from its centre.
+SLIDE_KNOTS = [(0, -720), (0.2, -610), (1.40, -360), (1.44, -325), (1.465, -300),   # creep, arrival
+               (1.565, -50), (1.645, 50),                                          # centred zone
+               (1.755, 300), (1.84, 312)]                                          # far edge, stop
+SLIDE = SLIDE_KNOTS[-1][0]
+
+def monotone_cubic(knots):
+    """x(t) through the knots, never overshooting between them (Fritsch-Carlson slopes)."""
+    ts = [k[0] for k in knots]; xs = [k[1] for k in knots]; n = len(knots)
+    d = [(xs[i + 1] - xs[i]) / (ts[i + 1] - ts[i]) for i in range(n - 1)]
+    m = [d[0]] + [0.0] * (n - 2) + [0.0]
+    for i in range(1, n - 1):
+        if d[i - 1] * d[i] > 0:
+            h0, h1 = ts[i] - ts[i - 1], ts[i + 1] - ts[i]
+            m[i] = (3 * h0 + 3 * h1) / ((2 * h1 + h0) / d[i - 1] + (h1 + 2 * h0) / d[i])
+    def x(t):
+        i = max(j for j in range(n - 1) if ts[j] <= t) if t < ts[-1] else n - 2
+        h = ts[i + 1] - ts[i]; s = min(max((t - ts[i]) / h, 0.0), 1.0)
+        return ((2 * s**3 - 3 * s**2 + 1) * xs[i] + (s**3 - 2 * s**2 + s) * h * m[i] +
+                (-2 * s**3 + 3 * s**2) * xs[i + 1] + (s**3 - s**2) * h * m[i + 1])
+    return x
+
+def slide_keys(sign, tolerance=0.5, step=1 / 240):
+    """Linear keys following the curve within `tolerance` px: dense where it bends, sparse where not."""
+    x = monotone_cubic(SLIDE_KNOTS)
+    samples = [(round(i * step, 4), sign * x(i * step)) for i in range(int(round(SLIDE / step)) + 1)]
+    keys, start = [samples[0]], 0
+    for end in range(2, len(samples)):
+        t0, x0 = samples[start]; t1, x1 = samples[end]
+        if any(abs(x0 + (x1 - x0) * (samples[k][0] - t0) / (t1 - t0) - samples[k][1]) > tolerance
+               for k in range(start + 1, end)):
+            start = end - 1
+            keys.append(samples[start])
+    keys.append(samples[-1])
+    return [[t, round(v, 1)] for t, v in keys]
+
+clips['prop_slide_r'] = {'length': SLIDE, 'loop': False, 'curves': [curve('', 'localPosition.x', slide_keys(1), 'linear')]}
+clips['prop_slide_l'] = {'length': SLIDE, 'loop': False, 'curves': [curve('', 'localPosition.x', slide_keys(-1), 'linear')]}
 
 # ---------------- effects ----------------
 clips['fx_drop'] = {'length': 0.5, 'loop': False, 'curves': [
@@ -185,7 +224,7 @@ scene = {'roots': [
   {'name': 'Main Camera', 'transform': {'position': [0, 0, -10]},
    'components': [{'type': 'Camera', 'orthographicSize': 6.4, 'depth': 0, 'clearFlags': 'SolidColor', 'background': '#fff6e6'},
                   {'type': 'CameraFit'}]},
-  {'name': 'Background', 'components': [sprite('Sprites/Scene/background', None, -100)]},
+  {'name': 'Background', 'components': [sprite('Sprites/Scene/background', None, -100), {'type': 'BackgroundFit'}]},
   {'name': 'Game', 'components': [{'type': 'SceneMgr'}], 'children': [
     {'name': 'Tr_View', 'transform': {'scale': [0.01, 0.01, 1]}, 'children': [
       {'name': 'Tr_Map', 'transform': {'position': [0, 0, 760]}, 'children': [

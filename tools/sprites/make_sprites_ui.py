@@ -204,6 +204,11 @@ LETTERS = {
     "U": "M0 0 V52 Q0 90 35 90 Q70 90 70 52 V0",
     "H": "M0 0 V90 M70 0 V90 M0 45 H70",
     "P": "M0 90 V0 H34 Q68 0 68 27 Q68 54 34 54 H0",
+    "L": "M0 0 V90 H62",
+    "M": "M0 90 V0 L35 52 L70 0 V90",
+    "B": "M0 44 V0 H32 Q60 0 60 22 Q60 44 32 44 H0 V90 H38 Q68 90 68 67 Q68 44 38 44",
+    "R": "M0 90 V0 H34 Q68 0 68 27 Q68 54 34 54 H0 M36 54 L68 90",
+    "A": "M0 90 L35 0 L70 90 M15 58 H55",
 }
 
 
@@ -247,16 +252,16 @@ def mascot(g, x, y, w, h):
 
 
 def logos(g):
-    en = (word(g, "TOFU", 86.5, 20, [g.PEACH, g.BUTTER, g.MINT, g.SKY], advance=108, size=0.9)
-          + word(g, "HOP", 140.5, 152, [g.LILAC, g.PEACH, g.MINT], advance=108, size=0.9)
-          + mascot(g, 462, 182, 84, 64)
-          + [f'<polygon points="{g.star_points(74, 196, 22, 9)}" fill="{g.BUTTER}" {g.ol(4)}/>',
-             f'<polygon points="{g.star_points(40, 236, 10, 4, 4, 0)}" fill="{g.WHITE}" {g.ol(3)}/>'])
+    en = (word(g, "LUMBRA", 47, 34, [g.PEACH, g.BUTTER, g.MINT, g.SKY, g.LILAC], advance=82, size=0.78)
+          + mascot(g, 238, 166, 84, 64)
+          + [f'<polygon points="{g.star_points(186, 198, 20, 8)}" fill="{g.BUTTER}" {g.ol(4)}/>',
+             f'<polygon points="{g.star_points(372, 198, 12, 5, 4, 0)}" fill="{g.WHITE}" {g.ol(3)}/>'])
     g.write("UI/logo_en.svg", 560, 260, en)
     zh = []
     for i, (key, colour) in enumerate((("dou", g.PEACH), ("fu", g.BUTTER), ("tiao", g.MINT), ("tiao", g.SKY))):
-        zh += hanzi(g, key, 24 + i * 134, 22 + (i % 2) * 10, 1.12, colour)
-    zh += mascot(g, 200, 176, 160, 74)
-    zh += [f'<polygon points="{g.star_points(150, 212, 18, 7)}" fill="{g.BUTTER}" {g.ol(4)}/>',
-           f'<polygon points="{g.star_points(410, 212, 18, 7)}" fill="{g.LILAC}" {g.ol(4)}/>']
+        zh += hanzi(g, key, 24 + i * 134, 14 + (i % 2) * 10, 1.0, colour)
+    # The product's name under the drawn title, in the same letters as the English logo.
+    zh += word(g, "LUMBRA", 130, 168, [g.PEACH, g.BUTTER, g.MINT, g.SKY, g.LILAC], advance=56, size=0.5)
+    zh += [f'<polygon points="{g.star_points(96, 196, 16, 6)}" fill="{g.BUTTER}" {g.ol(4)}/>',
+           f'<polygon points="{g.star_points(464, 196, 16, 6)}" fill="{g.LILAC}" {g.ol(4)}/>']
     g.write("UI/logo_zh.svg", 560, 260, zh)

@@ -79,8 +79,12 @@ TEST_F(EffectAnimationTest, HidingTheObjectResetsItAndDestroyingTheAnimationToo)
     EXPECT_EQ(_o->Get<EffectAnimation>(), nullptr);
     EXPECT_EQ(ShownChild(*_o), 0);
     // The whole tree going away (children first) must not bring a child back.
+    std::vector<Stage::Ref<Stage::SceneObject>> children;
+    for (std::size_t i = 0; i < _o->ChildCount(); ++i) children.emplace_back(_o->Child(i));
     Stage::Destroy(_o);
     World().Step();
+    for (const auto& child : children) EXPECT_FALSE(child);
+    EXPECT_FALSE(World().HasLine("[Error]"));
 }
 
 TEST_F(EffectAnimationTest, AnObjectWithoutChildrenIsReported) {

@@ -37,7 +37,9 @@ TEST_F(StageSingletonTest, AnActiveManagerInASceneIsAdoptedAnInactiveOneIsNot) {
     auto* inactive = Stage::SceneObject::Create("Hidden");
     inactive->SetActive(false);
     inactive->AddComponent<SceneBoundDirector>();
-    EXPECT_NE(SceneBoundDirector::Instance()->Owner().Name(), "Hidden");
+    SceneBoundDirector* made = SceneBoundDirector::Instance();
+    EXPECT_EQ(made->Owner().Name(), "[SceneBoundDirector]");  // a new one, not the inactive one
+    EXPECT_NE(made, inactive->Get<SceneBoundDirector>());
 
     auto* adopted = placed->AddComponent<SoundLikeManager>();
     EXPECT_EQ(SoundLikeManager::Instance(), adopted);

@@ -43,11 +43,13 @@ protected:
 };
 
 TEST_F(LocalDataMgrTest, FirstRunCreatesAnEmptyFileAndLogsWhatItRead) {
+    // Noon of 10 February: the 41st day of the year in every time zone within 11 hours of UTC.
+    _clock->Set(Stage::Clock::TimePoint{} + 40 * 24h + 12h);
     LocalDataMgr::Instance()->Init();
     EXPECT_TRUE(fs::exists(File()));
     EXPECT_EQ(ReadFile(File()), "");
     EXPECT_TRUE(world.HasLine("<color=#0BCD32>[Info] LocalDataMgr: </color>"));
-    EXPECT_TRUE(world.HasLine("[Debug] Data: "));
+    EXPECT_TRUE(world.HasLine("<color=#FFFFFF>[Debug] Data: 41</color>"));
     EXPECT_EQ(LocalDataMgr::Instance()->Owner().Name(), "[LocalDataMgr]");
 }
 

@@ -165,7 +165,12 @@ TEST_F(UiPanelTest, ClosingTwiceLetsTheFirstTimerDecide) {
     ui.world.StepSeconds(41);  // the first timer finds it hidden again
     EXPECT_FALSE(ref.IsLive());
     EXPECT_EQ(win->GetChildPanel("Twice"), nullptr);
-    ui.world.StepSeconds(30);  // the second one finds nothing to do
+    // The second timer went with its panel: a new panel of that name outlives its moment.
+    UiPanel* fresh = win->NewChildPanel<UiPanel>("Twice", {});
+    Stage::Ref<UiPanel> freshRef(fresh);
+    ui.world.StepSeconds(30);
+    EXPECT_TRUE(freshRef.IsLive());
+    EXPECT_EQ(win->GetChildPanel("Twice"), fresh);
 }
 
 TEST_F(UiPanelTest, CloseImmediateRemovesAtOnceAndHideAllKeepsTheTable) {

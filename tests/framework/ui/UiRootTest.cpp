@@ -113,8 +113,8 @@ TEST(UiRootTest, ARootWithACameraBelowItIsReusedAndGetsOnlyAnEventSystem) {
     EXPECT_EQ(world.GetEngine().FindAll<Stage::EventSystem>().size(), 1u);
     // A camera component under a root that already has a camera adds none.
     auto* extra = SceneObject::Create("Extra", root);
-    UiRoot::uiRoot = component;
     auto* spare = extra->AddComponent<UiCamera>();
+    EXPECT_EQ(UiRoot::uiRoot.Get(), component);  // the camera asks the first root in the scene
     EXPECT_EQ(spare->Camera.Get(), nullptr);
     EXPECT_EQ(spare->SetDepth(3), spare);  // chains without a camera
 }

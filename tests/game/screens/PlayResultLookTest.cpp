@@ -15,6 +15,7 @@
 #include "game/SceneMgr.h"
 #include "game/screens/UiPlayPanel.h"
 #include "game/screens/UiResultPanel.h"
+#include "tests/game/screens/ElementChecks.h"
 #include "tests/game/screens/LookCase.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -83,6 +84,8 @@ TEST_P(PlayResultLook, PlayReviveAndResult) {
     game.World().StepSeconds(0.15);  // the floating points on their way
     const auto play = pictures.Take("play");
     const UiPlayPanel* screen = game.WinLayer().GetChildPanel<UiPlayPanel>();
+    Testing::ExpectOnScreen({"Lab_Score", "Tr_Level", "Img_Cur", "Img_Next"});
+    Testing::ExpectTextsFit(screen->Owner());
     EXPECT_NE(screen->ScoreLab->GetText(), "0");
     EXPECT_TRUE(screen->TrFlowText->Owner().ActiveInHierarchy());
 
@@ -97,6 +100,8 @@ TEST_P(PlayResultLook, PlayReviveAndResult) {
     game.World().StepSeconds(1.8);
     ASSERT_NE(game.Find("Btn_Menu"), nullptr);
     const auto result = pictures.Take("result");
+    Testing::ExpectOnScreen({"Card", "Btn_Ad", "Btn_Menu", "Lab_Title", "Lab_Content"});
+    Testing::ExpectTextsFit(game.WinLayer().GetChildPanel<UiResultPanel>()->Owner());
     EXPECT_GT(pictures.Brightness(result, 0.5f, 0.5f), 600);  // the cream card in the middle
 
     // Back to the menu, then an endless game lost at once: the record hint and the endless result.
@@ -111,7 +116,40 @@ TEST_P(PlayResultLook, PlayReviveAndResult) {
     game.World().StepSeconds(1.8);
     ASSERT_NE(game.Find("Btn_Menu"), nullptr);
     pictures.Take("result_endless");
+    Testing::ExpectTextsFit(game.WinLayer().GetChildPanel<UiResultPanel>()->Owner());
 }
+
+// Through a whole jump, and the throw after a hit, the score's box never meets hers.
+class ScoreClearOfHer : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(ScoreClearOfHer, DuringAJumpAndAThrow) {
+    const LookCase look = GetParam();
+    StartedGame game(look.Options());
+    StartGame(game, false);
+    const UiPlayPanel* screen = game.WinLayer().GetChildPanel<UiPlayPanel>();
+    ASSERT_NE(screen, nullptr);
+    const auto* score = dynamic_cast<const Stage::UiRect*>(&screen->ScoreLab->GetTransform());
+    ASSERT_NE(score, nullptr);
+    const auto clear = [&](const char* when) {
+        const Testing::ScreenBox girl = Testing::SpritesBox(*SceneMgr::Instance()->GirlObj);
+        const Testing::ScreenBox box = Testing::BoxOf(*score);
+        EXPECT_FALSE(box.Meets(girl)) << when << " at " << game.World().GetEngine().GameTime() << " s: score up to "
+                                      << box.bottom << " px from the bottom, her head at " << girl.top;
+    };
+    game.World().StepSeconds(1.2);
+    ASSERT_TRUE(game.Tap("Obj_Operate"));  // too early for the block: a whole jump, then the hit
+    for (int frame = 0; frame < 60 * 5 && !game.Find("Btn_Ad"); ++frame) {
+        game.World().Step();
+        clear(CommonDate::GameOver ? "the throw" : "the jump");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScoreClearOfHer,
+                         ::testing::Values(LookCase{"en", 720, 1280}, LookCase{"en", 1080, 2340},
+                                           LookCase{"en", 1536, 2048}),
+                         [](const ::testing::TestParamInfo<LookCase>& shape) {
+                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayResultLook, Testing::kPhoneLooks, Testing::LookName);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -26,13 +27,20 @@ namespace Mirel::Testing {
 class StartedGame {
 public:
     /// Starts with `profile` stored, as a returning player does.
-    explicit StartedGame(Stage::TestWorld::Options options = {}, const UserData& profile = {}) : _world(options) {
+    explicit StartedGame(Stage::TestWorld::Options options = {}, const UserData& profile = {})
+        : StartedGame(options, profile == UserData{} ? std::string() : profile.ToJson()) {}
+    /// Starts with the profile file holding `storedText` (none when empty); `prepare` runs on the
+    /// new world before start-up (a platform, a native side).
+    StartedGame(Stage::TestWorld::Options options, const std::string& storedText,
+                const std::function<void(Stage::TestWorld&)>& prepare = {})
+        : _world(options) {
+        if (prepare) prepare(_world);
         TrellEngine::LocalDataMgr::JsonData.clear();
         CommonDate::UserData = UserData{};
         CommonDate::GameOver = false;
         CommonDate::IsWin = false;
         CommonDate::IsWujin = false;
-        if (profile != UserData{}) std::ofstream(_world.DataDir() / "LocalDataMgr.json") << profile.ToJson();
+        if (!storedText.empty()) std::ofstream(_world.DataDir() / "LocalDataMgr.json") << storedText;
         RegisterGameComponents();
         _world.GetEngine().Module<Stage::RenderSystem>().SetDrawOnDemand(true);
         EXPECT_TRUE(_world.GetEngine().LoadScene("start"));

@@ -20,6 +20,7 @@
 #include "game/screens/UiPlayPanel.h"
 #include "game/screens/UiSettingPanel.h"
 #include "game/screens/UiShopPanel.h"
+#include "tests/game/HeardClips.h"
 #include "tests/game/screens/LookCase.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -155,6 +156,33 @@ TEST_F(MenuTest, ChooseOfferIsSkippedWhenAGameStartedMeanwhile) {
     Return(6);
     game.World().StepSeconds(1.6);
     EXPECT_NE(menu->GetChildPanel<UiChoosePanel>(), nullptr);
+}
+
+// The shop opened before the offer arrives stays on top, gift model included, and the model
+// shows again once the shop is closed.
+TEST_F(MenuTest, AShopOpenedBeforeTheOfferCoversTheOffersModel) {
+    Return(3);
+    game.World().StepSeconds(0.5);
+    ASSERT_TRUE(game.Tap("Btn_Skin"));
+    game.World().StepSeconds(1.2);
+    UiChoosePanel* choose = menu->GetChildPanel<UiChoosePanel>();
+    ASSERT_NE(choose, nullptr);
+    EXPECT_FALSE(choose->TrRole->ActiveInHierarchy());
+    auto* shop = game.WinLayer().GetChildPanel<UiShopPanel>();
+    ASSERT_NE(shop, nullptr);
+    shop->CloseImmediate();
+    game.World().Step(2);
+    EXPECT_TRUE(choose->TrRole->ActiveInHierarchy());
+}
+
+// The coin chime and the button tap, as the audio layer plays them.
+TEST_F(MenuTest, CoinsAndButtonsAreHeard) {
+    Testing::Heard heard(game.World().GetEngine());
+    TrellEngine::EventControl::Dispatch(nullptr, "AddCoin", 50);
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{"AudioClip/coin"});
+    ASSERT_TRUE(game.Tap("Btn_Skin"));
+    game.World().Step(2);
+    EXPECT_EQ(heard.Take(), std::vector<std::string>{"AudioClip/10_ButtonTap"});
 }
 
 TEST_F(MenuTest, CoinsSentWhileHiddenAreCreditedAfterTheDelayAndThePulse) {

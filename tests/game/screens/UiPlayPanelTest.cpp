@@ -2,11 +2,13 @@
 // with its floating points, and the one revive offer per game.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "framework/events/EventControl.h"
 #include "framework/scene/StageExtend.h"
 #include "game/CommonDate.h"
@@ -148,6 +150,33 @@ TEST_F(PlayScreen, AClosedScreenNoLongerListens) {
     EventControl::Dispatch(nullptr, "Fuhuo");
     game.World().StepSeconds(0.6);
     EXPECT_EQ(game.WinLayer().GetChildPanel<UiPlayPanel>(), nullptr);
+}
+
+// At every screen shape the floating "+N" ends beside the score, not somewhere below it.
+TEST(PlayScreenShapes, TheFloatingPointsEndBesideTheScore) {
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{720, 1280}, Case{1080, 2340}, Case{1536, 2048}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        Stage::TestWorld::Options options;
+        options.screenWidth = c.width;
+        options.screenHeight = c.height;
+        StartedGame game(options);
+        UiPlayPanel* play = game.WinLayer().NewChildPanel<UiPlayPanel>("UI/UIPlay/UiPlayPanel", {});
+        play->Show();
+        game.World().Step();
+        EventControl::Dispatch(nullptr, "AddScore", 3);
+        game.World().StepSeconds(UiPlayPanel::FlowTime + 0.1);
+        auto* flow = dynamic_cast<Stage::UiRect*>(play->TrFlowText.Get());
+        ASSERT_NE(flow, nullptr);
+        const Stage::Vec2 end = game.CentreInDesignPixels(*flow);
+        const Stage::Vec2 score = game.CentreInDesignPixels(*TrellEngine::StageExtend::GetRectTransform(
+            &play->ScoreLab->Owner()));
+        EXPECT_LT(std::abs(end.y - score.y), 0.05f * static_cast<float>(c.height));
+        EXPECT_GT(end.x - score.x, 0.0f);
+        EXPECT_LT(end.x - score.x, 0.3f * static_cast<float>(c.width));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventControl.h"
+#include "framework/scene/StageExtend.h"
 #include "game/CommonDate.h"
 #include "game/Girl.h"
 #include "game/SceneMgr.h"
@@ -17,6 +18,7 @@
 #include "game/screens/UiMenuPanel.h"
 #include "game/screens/UiPlayPanel.h"
 #include "game/screens/UiResultPanel.h"
+#include "tests/game/screens/LookCase.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace Mirel {
@@ -65,6 +67,7 @@ TEST(ClosingScreens, ALevelLostAtOnceThenBackToTheMenu) {
     SceneMgr::Instance()->GameStart();
     for (int i = 0; i < 60 * 10 && !game.Find("Btn_Ad"); ++i) game.World().Step();  // no tap: hit
     ASSERT_NE(game.Find("Btn_Ad"), nullptr);
+    TheGirl().Score = 7;  // as if she had climbed a little: the result pays what she scored
     game.World().StepSeconds(2.1);
     ASSERT_TRUE(game.Tap("Btn_Close"));
     game.World().StepSeconds(1.6);
@@ -75,7 +78,7 @@ TEST(ClosingScreens, ALevelLostAtOnceThenBackToTheMenu) {
 
     EXPECT_EQ(CommonDate::UserData.PlayCount, 1);
     EXPECT_EQ(CommonDate::UserData.MapId, 1);
-    EXPECT_EQ(paid, std::vector<int>{TheGirl().Score});
+    EXPECT_EQ(paid, std::vector<int>{7});
     EXPECT_EQ(game.World().LinesContaining("UM Event key:PlayCount").size(), 2u);
     UiMenuPanel* menu = game.WinLayer().GetChildPanel<UiMenuPanel>();
     ASSERT_NE(menu, nullptr);
@@ -275,6 +278,29 @@ TEST(ResultScreen, TheScreenWaitsForTheRewardAndALateRewardPaysNothingTwice) {
     EXPECT_EQ(paid, std::vector<int>{30});
     EventControl::RemvoeListener(&owner);
     TrellEngine::AdManager::AdCallback = nullptr;
+}
+
+// A won and a lost level read differently at a glance; the endless card shows neither emblem.
+TEST(ResultScreenLook, AWonAndALostLevelShowDifferentEmblems) {
+    struct Case {
+        bool wujin, win;
+        bool won, lost;
+    };
+    for (const Case c : {Case{false, true, true, false}, Case{false, false, false, true}, Case{true, false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "endless " << c.wujin << ", win " << c.win);
+        StartedGame game;
+        CommonDate::IsWujin = c.wujin;
+        CommonDate::IsWin = c.win;
+        UiResultPanel& result = OpenResult(game, 5, 5);
+        const auto shows = [&](const char* name) {
+            Stage::SceneObject* emblem = TrellEngine::StageExtend::GetChildByName(&result.Owner(), name);
+            return emblem && emblem->ActiveInHierarchy();
+        };
+        EXPECT_EQ(shows("Img_Won"), c.won);
+        EXPECT_EQ(shows("Img_Lost"), c.lost);
+        Testing::LookCase{"en", 720, 1280}.Save(game.World(), c.wujin ? "result_card_endless"
+                                                              : (c.win ? "result_card_won" : "result_card_lost"));
+    }
 }
 
 }  // namespace

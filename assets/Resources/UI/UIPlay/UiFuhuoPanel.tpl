@@ -120,7 +120,7 @@
           ]
         },
         {
-          "name": "Img_Video",
+          "name": "Img_Dizzy",
           "components": [
             {
               "type": "UiRect",
@@ -129,34 +129,34 @@
                 55
               ],
               "sizeDelta": [
-                120,
-                120
+                280,
+                56
               ]
             },
             {
               "type": "Image",
-              "picture": "Sprites/UI/btn_round_peach",
+              "picture": "Sprites/Doufu/doufu_0_blank",
               "raycastTarget": false
             }
           ],
           "children": [
             {
-              "name": "Icon",
+              "name": "Face",
               "components": [
                 {
                   "type": "UiRect",
                   "anchoredPosition": [
                     0,
-                    3
+                    6
                   ],
                   "sizeDelta": [
-                    64,
-                    64
+                    120,
+                    50
                   ]
                 },
                 {
                   "type": "Image",
-                  "picture": "Sprites/UI/icon_video",
+                  "picture": "Sprites/Doufu/face_dizzy",
                   "raycastTarget": false
                 }
               ]

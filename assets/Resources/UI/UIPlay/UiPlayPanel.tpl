@@ -53,7 +53,7 @@
           ],
           "anchoredPosition": [
             0,
-            -120
+            -150
           ],
           "sizeDelta": [
             640,
@@ -219,11 +219,11 @@
           ],
           "anchoredPosition": [
             0,
-            -250
+            -56
           ],
           "sizeDelta": [
             400,
-            110
+            72
           ]
         },
         {
@@ -249,9 +249,17 @@
       "components": [
         {
           "type": "UiRect",
+          "anchorMin": [
+            0.5,
+            1
+          ],
+          "anchorMax": [
+            0.5,
+            1
+          ],
           "anchoredPosition": [
-            40,
-            300
+            50,
+            -182
           ],
           "sizeDelta": [
             0,

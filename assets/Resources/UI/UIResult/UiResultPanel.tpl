@@ -34,8 +34,8 @@
         },
         {
           "type": "Image",
-          "picture": "Sprites/UI/white",
-          "color": "#4a3a3aa6"
+          "picture": "Sprites/Scene/background",
+          "color": "#9c8a84"
         }
       ]
     },
@@ -59,6 +59,28 @@
         }
       ],
       "children": [
+        {
+          "name": "Img_Won",
+          "active": false,
+          "components": [
+            {
+              "type": "UiRect",
+              "anchoredPosition": [
+                0,
+                470
+              ],
+              "sizeDelta": [
+                250,
+                250
+              ]
+            },
+            {
+              "type": "Image",
+              "picture": "Sprites/Scene/win_burst",
+              "raycastTarget": false
+            }
+          ]
+        },
         {
           "name": "Lab_Title",
           "components": [
@@ -360,6 +382,51 @@
                       "JapanText": "ホーム"
                     }
                   ]
+                }
+              ]
+            }
+          ]
+        },
+        {
+          "name": "Img_Lost",
+          "active": false,
+          "components": [
+            {
+              "type": "UiRect",
+              "anchoredPosition": [
+                0,
+                426
+              ],
+              "sizeDelta": [
+                300,
+                60
+              ]
+            },
+            {
+              "type": "Image",
+              "picture": "Sprites/Doufu/doufu_0_blank",
+              "raycastTarget": false
+            }
+          ],
+          "children": [
+            {
+              "name": "Face",
+              "components": [
+                {
+                  "type": "UiRect",
+                  "anchoredPosition": [
+                    0,
+                    6
+                  ],
+                  "sizeDelta": [
+                    110,
+                    46
+                  ]
+                },
+                {
+                  "type": "Image",
+                  "picture": "Sprites/Doufu/face_dizzy",
+                  "raycastTarget": false
                 }
               ]
             }
