@@ -2,6 +2,9 @@
 // Internal: delivers a component's call-ins. An exception escaping a call-in is logged as an
 // error with the component's name, and the frame goes on.
 
+#include <exception>
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace Stage {
@@ -33,9 +36,20 @@ public:
         Invoke(c, &Component::OnTriggerExit2D, other, "trigger exit");
     }
 
-private:
+    /// Runs `call` on behalf of `component`; whatever it raises is logged, naming both.
     template <class Call>
-    static void Guard(Component& component, const char* what, Call&& call);
+    static void Guard(Component& component, const char* what, Call&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogError(std::string("Error in ") + what + " of " + component.ToString() + ": " + e.what());
+        } catch (...) {
+            LogError(std::string("Unknown error in ") + what + " of " + component.ToString());
+        }
+    }
+
+private:
+    static void LogError(const std::string& line);
 };
 
 }  // namespace Stage
