@@ -39,7 +39,7 @@ struct Engine::PendingLoad {
 Engine::Engine(EngineOptions options)
     : _options(std::move(options)),
       _clock(std::make_unique<SystemClock>()),
-      _scheduler(std::make_unique<Scheduler>()),
+      _scheduler(std::make_shared<Scheduler>()),
       _persistent(std::make_unique<Scene>("Persistent", true)) {
     if (g_current) throw InvalidOperationError("Only one engine can run at a time");
     g_current = this;

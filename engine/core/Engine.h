@@ -165,6 +165,8 @@ public:
     }
 
     Scheduler& GetScheduler() { return *_scheduler; }
+    /// What handles of scheduled calls keep of this engine's scheduler: it expires with the engine.
+    std::weak_ptr<Scheduler> SchedulerLink() const { return _scheduler; }
     /// Raw input of the coming frame: the window pushes, tests inject, the input systems take.
     InputQueue& Input() { return _input; }
     /// The built-in resource store over ResourcesPath().
@@ -187,7 +189,7 @@ private:
 
     EngineOptions _options;
     std::unique_ptr<Clock> _clock;
-    std::unique_ptr<Scheduler> _scheduler;
+    std::shared_ptr<Scheduler> _scheduler;
     std::unique_ptr<ResourceStore> _resources;
     std::vector<std::unique_ptr<EngineModule>> _modules;
     InputQueue _input;
