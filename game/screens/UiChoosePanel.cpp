@@ -2,6 +2,7 @@
 
 #include "bridges/ADType.h"
 #include "bridges/AdManager.h"
+#include "engine/core/WhileLive.h"
 #include "framework/log/Log.h"
 #include "framework/scene/StageExtend.h"
 #include "framework/sound/SSoundManager.h"
@@ -52,10 +53,8 @@ void UiChoosePanel::BtnClick(Stage::SceneObject* btn) {
     if (name == "Btn_Ad") {
         TrellEngine::AdManager* ads = TrellEngine::AdManager::Instance();
         if (!ads->IsReady(TrellEngine::ADType::RewardVideo)) return;
-        Stage::Ref<UiChoosePanel> self(this);
-        ads->ShowAd(TrellEngine::ADType::RewardVideo, [self] {
-            if (UiChoosePanel* live = self.Get()) live->TakeGift();
-        });
+        ads->ShowAd(TrellEngine::ADType::RewardVideo,
+                    Stage::WhileLive(this, [](UiChoosePanel& choose) { choose.TakeGift(); }));
     } else if (name == "Btn_Close") {
         CloseImmediate();
     }

@@ -5,6 +5,7 @@
 #include "bridges/ADType.h"
 #include "bridges/AdManager.h"
 #include "bridges/UMManager.h"
+#include "engine/core/WhileLive.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventControl.h"
 #include "framework/localisation/MulLanguage.h"
@@ -101,12 +102,9 @@ void UiResultPanel::BtnClick(Stage::SceneObject* btn) {
     } else if (btn->Name() == "Btn_Ad") {
         TrellEngine::AdManager* ads = TrellEngine::AdManager::Instance();
         if (!ads->IsReady(TrellEngine::ADType::RewardVideo)) return;
-        Stage::Ref<UiResultPanel> handle(this);
-        ads->ShowAd(TrellEngine::ADType::RewardVideo, [handle] {
-            UiResultPanel* live = handle.Get();
-            if (!live) return;
-            live->Leave(true, CommonDate::IsWujin ? live->Coin : 2 * live->Coin);
-        });
+        ads->ShowAd(TrellEngine::ADType::RewardVideo, Stage::WhileLive(this, [](UiResultPanel& result) {
+                        result.Leave(true, CommonDate::IsWujin ? result.Coin : 2 * result.Coin);
+                    }));
     }
 }
 
