@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/core/EngineScoped.h"
 #include "engine/core/Object.h"
 #include "framework/singleton/StageSingleton.h"
 
@@ -36,7 +37,7 @@ public:
     /// Target height of this level-mode game, in blocks.
     std::int32_t finishLevel = 0;
     /// Cnt / finishLevel in level mode; the play screen's progress bar reads it.
-    static inline float CurProgress = 0;
+    static inline Stage::EngineScoped<float> CurProgress{0};
 
     /// Target height of level `mapId`: 2m + 8 up to level 10, m + 20 after.
     static std::int32_t LevelTarget(std::int32_t mapId);

@@ -12,6 +12,7 @@
 #include "engine/core/CallIns.h"
 #include "engine/core/Console.h"
 #include "engine/core/EngineComponents.h"
+#include "engine/core/EngineScoped.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
@@ -43,6 +44,7 @@ Engine::Engine(EngineOptions options)
       _persistent(std::make_unique<Scene>("Persistent", true)) {
     if (g_current) throw InvalidOperationError("Only one engine can run at a time");
     g_current = this;
+    detail::ResetEngineScopedState();  // whatever an earlier engine left is not this one's
     _scenes.push_back(std::make_unique<Scene>("Untitled"));
     _persistentDataPath =
         _options.persistentDataDir.empty() ? DefaultPersistentDataPath() : _options.persistentDataDir;
@@ -71,6 +73,9 @@ Engine::~Engine() {
     while (!_modules.empty()) _modules.pop_back();
     _resources.reset();
     _scheduler.reset();
+    // Last: handles, callbacks and assets kept in process-wide names go with the engine they
+    // belong to.
+    detail::ResetEngineScopedState();
     g_current = nullptr;
 }
 

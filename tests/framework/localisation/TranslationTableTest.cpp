@@ -70,7 +70,6 @@ protected:
     }
     ~TranslationFileTest() override {
         LanguageMgr::Clear();
-        TrellEngine::SResources::Mode = TrellEngine::LoadMode::Resources;
         fs::remove_all(assets);
     }
 

@@ -26,13 +26,10 @@ std::string ReadFile(const fs::path& p) {
 class LocalDataMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LocalDataMgr::JsonData.clear();
-        LocalDataMgr::UpdateAction = nullptr;
         auto clock = std::make_unique<Stage::ManualClock>(Stage::Clock::TimePoint{} + 1000h);
         _clock = clock.get();
         world.GetEngine().SetWallClock(std::move(clock));
     }
-    void TearDown() override { LocalDataMgr::UpdateAction = nullptr; }
 
     fs::path File() const { return world.DataDir() / "LocalDataMgr.json"; }
     /// Runs the save hook as a counter and steps one frame.

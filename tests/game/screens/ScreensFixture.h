@@ -26,23 +26,13 @@ namespace Mirel::Testing {
 class StartedGame {
 public:
     /// Starts with `profile` stored, as a returning player does.
-    explicit StartedGame(Stage::TestWorld::Options options = {}, const UserData& profile = {}) : _world(options) {
-        TrellEngine::LocalDataMgr::JsonData.clear();
-        CommonDate::UserData = UserData{};
-        CommonDate::GameOver = false;
-        CommonDate::IsWin = false;
-        CommonDate::IsWujin = false;
+    explicit StartedGame(Stage::TestWorld::Options options = {}, const UserData& profile = {})
+        : _world(options) {
         if (profile != UserData{}) std::ofstream(_world.DataDir() / "LocalDataMgr.json") << profile.ToJson();
         RegisterGameComponents();
         _world.GetEngine().Module<Stage::RenderSystem>().SetDrawOnDemand(true);
         EXPECT_TRUE(_world.GetEngine().LoadScene("start"));
         _world.Step(3);  // start-up, then the game scene in place
-    }
-    ~StartedGame() {
-        CommonDate::UserData = UserData{};
-        CommonDate::GameOver = false;
-        CommonDate::IsWin = false;
-        CommonDate::IsWujin = false;
     }
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;
