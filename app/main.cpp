@@ -112,7 +112,16 @@ int main(int argc, char** argv) {
     const Lumbra::DesktopKeys keys(engine);
 
     if (!engine.LoadScene("start")) return 1;
+    // The start scene is built at the end of the first frame; without it there is nothing to run.
+    bool startFailed = false;
+    engine.AddSystem(Stage::FramePhase::Input, [&engine, &startFailed, frames = 0]() mutable {
+        if (++frames != 2 || engine.FailedSceneLoads() == 0) return;
+        std::cerr << "lumbra: the start scene could not be loaded\n";
+        startFailed = true;
+        engine.Quit();
+    });
     engine.Run(parsed.options.frames);
+    if (startFailed) return 1;
     // A run ended before the bot was done still says what it played.
     if (bot && !bot->Finished()) Stage::Console::Normal(bot->Interim().Line());
     const int botStatus = bot && bot->Result().gaveUp ? 1 : 0;

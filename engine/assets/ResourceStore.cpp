@@ -48,6 +48,7 @@ struct ResourceStore::Entry {
     AssetKind kind;
     fs::path file;
     AssetPtr cached;
+    bool failed = false;  // its loader refused the file: not read (nor logged) again until unloaded
 };
 
 ResourceStore::ResourceStore(fs::path root) : _root(std::move(root)) {
@@ -81,10 +82,11 @@ std::vector<AssetPtr> ResourceStore::LoadEveryKindAt(const std::string& path) {
     const auto it = _index.find(path);
     if (it == _index.end()) return out;
     for (Entry& entry : it->second) {
-        if (!entry.cached) {
+        if (!entry.cached && !entry.failed) {
             const auto loader = _loaders.find(entry.kind);
             if (loader == _loaders.end()) continue;  // this kind's module is not part of the run
             entry.cached = loader->second(entry.file, path);
+            entry.failed = entry.cached == nullptr;
         }
         if (entry.cached) out.push_back(entry.cached);
     }
@@ -127,7 +129,10 @@ std::vector<std::string> ResourceStore::PathsOfKind(AssetKind kind) const {
 void ResourceStore::Unload(const std::string& path) {
     const auto it = _index.find(path);
     if (it == _index.end()) return;
-    for (Entry& e : it->second) e.cached.reset();
+    for (Entry& e : it->second) {
+        e.cached.reset();
+        e.failed = false;
+    }
 }
 
 }  // namespace Stage

@@ -354,6 +354,7 @@ void Engine::ApplyPendingSceneLoads() {
         const bool built = _sceneLoader->Populate(load->name, ref);
         if (load->mode == SceneLoadMode::Additive)
             std::rotate(_scenes.begin(), _scenes.begin() + 1, _scenes.end());
+        if (!built) ++_failedSceneLoads;
         if (load->operation) load->operation->Finish(built ? "" : "scene could not be built: " + load->name);
     }
 }

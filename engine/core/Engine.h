@@ -133,6 +133,8 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                    SceneLoadMode mode = SceneLoadMode::Single);
     void SetSceneLoader(std::unique_ptr<SceneLoader> loader);
+    /// Scene loads that were accepted but could not be built (a damaged file), so far.
+    int FailedSceneLoads() const { return _failedSceneLoads; }
     SceneLoader* GetSceneLoader() const { return _sceneLoader.get(); }
 
     /// Every live object of kind T in the loaded scenes, active ones only unless asked.
@@ -213,6 +215,7 @@ private:
     double _time = 0, _delta = 0, _unscaledTime = 0, _unscaledDelta = 0, _timeScale = 1;
     double _fixedStep = 0.02, _fixedAccumulator = 0;
     std::int64_t _frameCount = 0;
+    int _failedSceneLoads = 0;
     int _targetFrameRate = -1;
     bool _runInBackground = false;
     bool _quitRequested = false;

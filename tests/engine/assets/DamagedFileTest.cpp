@@ -43,6 +43,13 @@ TEST_F(DamagedFileTest, TemplatesAndScenesTooDeepOrOutOfRangeAreRefusedWithTheRe
     }
 }
 
+TEST_F(DamagedFileTest, AFailedTemplateIsNotReadAndReportedAgainOnEveryLoad) {
+    Write("Bad/broken.tpl", "{ not json");
+    EXPECT_EQ(LoadTemplate("Bad/broken"), nullptr);
+    EXPECT_EQ(LoadTemplate("Bad/broken"), nullptr);
+    EXPECT_EQ(World().LinesContaining("Bad/broken.tpl is not valid JSON").size(), 1u);
+}
+
 TEST(JsonText, TheDepthLimitIsExactAndOrdinaryTextsPass) {
     std::string error;
     EXPECT_TRUE(ParseJsonText(Nested(kMaxJsonDepth), error));
