@@ -82,14 +82,16 @@ void Girl::JumpHandler() {
     PlayAnim("jump");
     const std::uint32_t serial = ++_jumpSerial;
     Stage::Transform& tr = GetTransform();
-    Tween::LocalMoveY(tr, JumpHeight, RiseTime).SetEase(Stage::Ease::OutCirc).OnComplete([this, serial, &tr] {
-        Tween::LocalMoveY(tr, 0.0f, FallTime).OnComplete([this, serial] {
-            if (serial == _jumpSerial) IsJump = false;
-        });
-        Tween::LocalScale(tr, Stage::Vec3{1, 1, 1}, 0.2f).OnComplete(Stage::WhileLive(this, [this] {
-            PlayAnim("drop");
+    Tween::LocalMoveY(tr, JumpHeight, RiseTime)
+        .SetEase(Stage::Ease::OutCirc)
+        .OnComplete(Stage::WhileLive(this, [this, serial, &tr] {
+            Tween::LocalMoveY(tr, 0.0f, FallTime).OnComplete(Stage::WhileLive(this, [this, serial] {
+                if (serial == _jumpSerial) IsJump = false;
+            }));
+            Tween::LocalScale(tr, Stage::Vec3{1, 1, 1}, 0.2f).OnComplete(Stage::WhileLive(this, [this] {
+                PlayAnim("drop");
+            }));
         }));
-    });
 }
 
 void Girl::OnFrame() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/Engine.h"
+#include "engine/core/WhileLive.h"
 #include "engine/render/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,10 +56,8 @@ void AddClickListeners(Stage::SceneObject& o, const std::function<void(Stage::Sc
     for (std::size_t i = 0; i < o.ChildCount(); ++i) {
         Stage::SceneObject* child = o.Child(i);
         if (auto* button = child->Get<Stage::Button>()) {
-            Stage::Ref<Stage::SceneObject> target(child);
-            button->OnClick().AddListener([action, target] {
-                if (Stage::SceneObject* live = target.Get()) action(live);
-            });
+            button->OnClick().AddListener(
+                Stage::WhileLive(child, [action](Stage::SceneObject& live) { action(&live); }));
         }
         AddClickListeners(*child, action);
     }
