@@ -16,6 +16,7 @@
 #include "app/LaunchOptions.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "app/StartScene.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -111,17 +112,10 @@ int main(int argc, char** argv) {
         bot.emplace(engine, parsed.options.autoplayGames, parsed.options.seed.value_or(std::random_device{}()));
     const Lumbra::DesktopKeys keys(engine);
 
-    if (!engine.LoadScene("start")) return 1;
-    // The start scene is built at the end of the first frame; without it there is nothing to run.
-    bool startFailed = false;
-    engine.AddSystem(Stage::FramePhase::Input, [&engine, &startFailed, frames = 0]() mutable {
-        if (++frames != 2 || engine.FailedSceneLoads() == 0) return;
-        std::cerr << "lumbra: the start scene could not be loaded\n";
-        startFailed = true;
-        engine.Quit();
-    });
+    const Lumbra::StartScene start(engine);
+    if (start.Failed()) return 1;
     engine.Run(parsed.options.frames);
-    if (startFailed) return 1;
+    if (start.Failed()) return 1;
     // A run ended before the bot was done still says what it played.
     if (bot && !bot->Finished()) Stage::Console::Normal(bot->Interim().Line());
     const int botStatus = bot && bot->Result().gaveUp ? 1 : 0;
