@@ -11,7 +11,8 @@ namespace Stage::AssetsTest {
 namespace {
 
 std::string Nested(int depth) {
-    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 class DamagedFileTest : public AssetFolder {};

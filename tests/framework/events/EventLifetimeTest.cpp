@@ -26,7 +26,8 @@ public:
     void Listen() {
         EventControl::AddListener(this, "Life.Score", Delegate<int>(this, &Listening::Score));
         // A lambda knows no receiver; its owner is watched instead.
-        EventControl::AddListener(this, "Life.Score", Delegate<int>([this](int) { calls->push_back("lambda"); }));
+        EventControl::AddListener(this, "Life.Score",
+                                  Delegate<int>([this](int) { calls->push_back("lambda"); }));
     }
 };
 
