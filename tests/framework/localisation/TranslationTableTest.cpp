@@ -68,10 +68,7 @@ protected:
         options.languageTag = "zh";
         return options;
     }
-    ~TranslationFileTest() override {
-        LanguageMgr::Clear();
-        fs::remove_all(assets);
-    }
+    ~TranslationFileTest() override { fs::remove_all(assets); }
 
     fs::path assets = MakeAssets();
     Stage::TestWorld world{WorldOver(assets)};
