@@ -12,6 +12,26 @@ namespace Lumbra {
 namespace {
 
 constexpr const char* kCommands = "tap [NAME], screenshot FILE or quit";
+constexpr std::size_t kQuotedBytes = 32;  // of a bad word, shown in the error
+
+/// A word from the file as an error quotes it: in single quotes, at most kQuotedBytes bytes
+/// (then "..."), bytes that would not print (controls, a terminal's escapes) as \xNN.
+std::string Quoted(std::string_view word) {
+    std::string out = "'";
+    for (std::size_t i = 0; i < word.size() && i < kQuotedBytes; ++i) {
+        const auto byte = static_cast<unsigned char>(word[i]);
+        if (byte < 0x20 || byte == 0x7f || byte == '\\') {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    if (word.size() > kQuotedBytes) out += "...";
+    return out + "'";
+}
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -46,7 +66,7 @@ std::optional<double> ParseTime(const std::string& word) {
 /// One command line; returns the reason when it cannot be read.
 std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& command) {
     const std::optional<double> time = ParseTime(words[0]);
-    if (!time) return "'" + words[0] + "' is not a time in seconds (such as 1.5)";
+    if (!time) return Quoted(words[0]) + " is not a time in seconds (such as 1.5)";
     command.time = *time;
     if (words.size() < 2) return "the time needs a command after it: " + std::string(kCommands);
     const std::string& verb = words[1];
@@ -63,7 +83,7 @@ std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& comm
         if (extra != 0) return "quit takes nothing after it";
         command.action = ScriptAction::Quit;
     } else {
-        return "unknown command '" + verb + "' (" + kCommands + ")";
+        return "unknown command " + Quoted(verb) + " (" + kCommands + ")";
     }
     return "";
 }
@@ -80,7 +100,8 @@ ScriptParse ParseScript(std::string_view text, const std::string& source) {
     ScriptParse parse;
     std::optional<double> previous;
     int lineNumber = 0;
-    std::size_t pos = 0;
+    // A byte-order mark, as some editors write, is no part of the first line.
+    std::size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (pos <= text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos) end = text.size();
@@ -106,8 +127,12 @@ ScriptParse ParseScript(std::string_view text, const std::string& source) {
 
 ScriptParse LoadScript(const std::string& path) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status))
         return {{}, {"cannot read the script '" + path + "': it is a folder"}};
+    // A pipe would wait for a writer and a device may never end: only plain files are scripts.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return {{}, {"cannot read the script '" + path + "': it is not a regular file"}};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {{}, {"cannot read the script '" + path + "': " + std::strerror(errno)}};
     std::ostringstream text;

@@ -19,6 +19,7 @@
 #include "app/PromoFlags.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "app/StartScene.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
@@ -135,8 +136,10 @@ int main(int argc, char** argv) {
         bot.emplace(engine, parsed.options.autoplayGames, parsed.options.seed.value_or(std::random_device{}()));
     const Lumbra::DesktopKeys keys(engine);
 
-    if (!engine.LoadScene("start")) return 1;
+    const Lumbra::StartScene start(engine);
+    if (start.Failed()) return 1;
     engine.Run(parsed.options.frames);
+    if (start.Failed()) return 1;
     // A run ended before the bot was done still says what it played.
     if (bot && !bot->Finished()) Stage::Console::Normal(bot->Interim().Line());
     const int botStatus = bot && bot->Result().gaveUp ? 1 : 0;

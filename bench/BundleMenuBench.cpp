@@ -27,13 +27,14 @@ std::size_t HeapInUse() {
 
 void OpenMenu(benchmark::State& state, LoadMode mode) {
     Stage::Console::SetEcho(false);
-    TrellEngine::SPathTools::PlatformFolderName = "Linux";
-    TrellEngine::SAssetBundleManager::AssetBundlePath = LUMBRA_BUNDLE_DIR;
     double heap = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             Stage::TestWorld world;
+            // Set once the engine runs: the engine's start puts these back to their first values.
+            TrellEngine::SPathTools::PlatformFolderName = "Linux";
+            TrellEngine::SAssetBundleManager::AssetBundlePath = LUMBRA_BUNDLE_DIR;
             Mirel::RegisterGameComponents();
             world.GetEngine().LoadScene("start");
             world.Step(3);

@@ -3,6 +3,7 @@
 #include "bridges/AdListener.h"
 #include "bridges/UMManager.h"
 #include "engine/core/Application.h"
+#include "engine/core/WhileLive.h"
 #include "engine/platform/NativeBridge.h"
 #include "framework/scene/StageExtend.h"
 
@@ -31,10 +32,8 @@ void AdManager::OnSetUp() {
             calls.CallStatic(_ad, "SetAdCallBack", {calls.CreateProxy(_listener)});
         }
     }
-    Stage::Ref<AdManager> self(this);
-    StageExtend::InvokeRepeating(&Owner(), kFirstPoll, kPollInterval, [self] {
-        if (AdManager* manager = self.Get()) manager->Poll();
-    });
+    StageExtend::InvokeRepeating(&Owner(), kFirstPoll, kPollInterval,
+                                 Stage::WhileLive(this, [](AdManager& manager) { manager.Poll(); }));
 }
 
 void AdManager::Poll() {

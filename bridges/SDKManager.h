@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/core/EngineScoped.h"
 #include "engine/platform/NativeValue.h"
 #include "framework/singleton/StageSingleton.h"
 
@@ -12,7 +13,7 @@ namespace TrellEngine {
 class SDKManager : public StageSingleton<SDKManager> {
 public:
     /// The vibration switch: on at program start; start-up and the settings screen set it.
-    static inline bool IsVibrate = true;
+    static inline Stage::EngineScoped<bool> IsVibrate{true};
 
     /// Nothing to do: reaching it through Instance() creates the manager.
     void Init() {}

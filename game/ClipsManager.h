@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "engine/core/EngineScoped.h"
+
 namespace Stage {
 class AudioClip;
 }
@@ -13,16 +15,16 @@ class ClipsManager {
 public:
     using Clip = std::shared_ptr<Stage::AudioClip>;
 
-    static inline Clip BtnClip;
-    static inline Clip GameStartClip;
-    static inline Clip JumpClip;
-    static inline Clip Doufu1Clip;
-    static inline Clip Doufu2Clip;
-    static inline Clip HitClip;
-    static inline Clip LandClip;
-    static inline Clip WinClip;
-    static inline Clip CoinClip;
-    static inline Clip PanicClip;
+    static inline Stage::EngineScoped<Clip> BtnClip;
+    static inline Stage::EngineScoped<Clip> GameStartClip;
+    static inline Stage::EngineScoped<Clip> JumpClip;
+    static inline Stage::EngineScoped<Clip> Doufu1Clip;
+    static inline Stage::EngineScoped<Clip> Doufu2Clip;
+    static inline Stage::EngineScoped<Clip> HitClip;
+    static inline Stage::EngineScoped<Clip> LandClip;
+    static inline Stage::EngineScoped<Clip> WinClip;
+    static inline Stage::EngineScoped<Clip> CoinClip;
+    static inline Stage::EngineScoped<Clip> PanicClip;
 
     /// Fills the table; a clip missing from the store leaves its field empty (plays nothing).
     static void Init();

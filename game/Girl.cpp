@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WhileLive.h"
 #include "engine/tween/Tween.h"
 #include "framework/events/EventControl.h"
 #include "framework/log/Log.h"
@@ -82,12 +83,16 @@ void Girl::JumpHandler() {
     PlayAnim("jump");
     const std::uint32_t serial = ++_jumpSerial;
     Stage::Transform& tr = GetTransform();
-    Tween::LocalMoveY(tr, JumpHeight, RiseTime).SetEase(Stage::Ease::OutCirc).OnComplete([this, serial, &tr] {
-        Tween::LocalMoveY(tr, 0.0f, FallTime).OnComplete([this, serial] {
-            if (serial == _jumpSerial) IsJump = false;
-        });
-        Tween::LocalScale(tr, Stage::Vec3{1, 1, 1}, 0.2f).OnComplete([this] { PlayAnim("drop"); });
-    });
+    Tween::LocalMoveY(tr, JumpHeight, RiseTime)
+        .SetEase(Stage::Ease::OutCirc)
+        .OnComplete(Stage::WhileLive(this, [this, serial, &tr] {
+            Tween::LocalMoveY(tr, 0.0f, FallTime).OnComplete(Stage::WhileLive(this, [this, serial] {
+                if (serial == _jumpSerial) IsJump = false;
+            }));
+            Tween::LocalScale(tr, Stage::Vec3{1, 1, 1}, 0.2f).OnComplete(Stage::WhileLive(this, [this] {
+                PlayAnim("drop");
+            }));
+        }));
 }
 
 void Girl::OnFrame() {
@@ -103,7 +108,9 @@ void Girl::OnFrame() {
     CommonDate::GameOver = true;
     Tween::KillTweensOf(GetTransform());
     HitHandler(c);
-    StageExtend::Invoke(&Owner(), 1.0f, [this] { TrellEngine::EventControl::Dispatch(this, "Fuhuo"); });
+    StageExtend::Invoke(&Owner(), 1.0f, Stage::WhileLive(this, [this] {
+        TrellEngine::EventControl::Dispatch(this, "Fuhuo");
+    }));
     TriggerList.clear();
 }
 
@@ -113,11 +120,11 @@ void Girl::DropHandler() {
     IsJump = false;
     SceneMgr* director = SceneMgr::Instance();
     director->JumpFinish();
-    StageExtend::Invoke(&Owner(), 0.2f, [this] {
+    StageExtend::Invoke(&Owner(), 0.2f, Stage::WhileLive(this, [this] {
         IsTrigger = false;
         TriggerList.clear();
         CommonDate::IsDropTrigger = false;
-    });
+    }));
     // The block under the trigger ended this frame but is destroyed only at its end: its
     // position is still the one at the landing.
     const Stage::Transform* trigger = TrTrigger.Get();
@@ -158,14 +165,12 @@ void Girl::HitHandler(std::int32_t cnt) {
 }
 
 void Girl::WinHandler() {
-    StageExtend::Invoke(&Owner(), 0.5f, [this] { PlayAnim("win"); });
+    StageExtend::Invoke(&Owner(), 0.5f, Stage::WhileLive(this, [this] { PlayAnim("win"); }));
     StageExtend::Invoke(&Owner(), 0.2f, [] { SSoundManager::PlayOnce(ClipsManager::WinClip); });
     auto burst = LoadTemplate("TX/TX_Win");
     if (Stage::SceneObject* obj = StageExtend::CreateLocalChildByPrefab(&Owner(), burst)) {
-        Stage::Ref<Stage::SceneObject> handle(obj);
-        StageExtend::Invoke(&Owner(), 10.0f, [handle] {
-            if (Stage::SceneObject* live = handle.Get()) Stage::Destroy(live);
-        });
+        StageExtend::Invoke(&Owner(), 10.0f,
+                            Stage::WhileLive(obj, [](Stage::SceneObject& shown) { Stage::Destroy(&shown); }));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WhileLive.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
 #include "framework/localisation/MulLanguage.h"
@@ -113,10 +114,8 @@ void SceneMgr::GameStart() {
     }
     if (Mirel::CreateProps* spawner = CreateProps.Get()) {
         spawner->Owner().SetActive(true);
-        Stage::Ref<Mirel::CreateProps> handle(spawner);
-        StageExtend::Invoke(&Owner(), 1.0f, [handle] {
-            if (Mirel::CreateProps* live = handle.Get()) live->SpawerProp();
-        });
+        StageExtend::Invoke(&Owner(), 1.0f,
+                            Stage::WhileLive(spawner, [](Mirel::CreateProps& live) { live.SpawerProp(); }));
     }
 }
 
@@ -152,7 +151,7 @@ void SceneMgr::JumpFinish() {
             CommonDate::GameOver = true;
             CommonDate::IsWin = true;
             if (Girl* girl = GirlScript.Get()) girl->WinHandler();
-            StageExtend::Invoke(&Owner(), 1.0f, [this] { GameOver(); });
+            StageExtend::Invoke(&Owner(), 1.0f, Stage::WhileLive(this, [this] { GameOver(); }));
         }
     }
     if (spawner) {
@@ -167,13 +166,10 @@ void SceneMgr::DoufuAnim(std::int32_t cnt) {
     if (count == 0) return;
     SceneObject* block = &TrProps->Child(count - 1)->Owner();
     Doufu* doufu = WakeTofu(block);
-    Stage::Ref<SceneObject> handle(block);
-    StageExtend::Invoke(&Owner(), 0.5f, [handle] {
-        SceneObject* live = handle.Get();
-        if (!live) return;
-        StageExtend::GetChildByName(live, "Anim")->SetActive(false);
-        StageExtend::GetChildByName(live, "Image")->SetActive(true);
-    });
+    StageExtend::Invoke(&Owner(), 0.5f, Stage::WhileLive(block, [](SceneObject& live) {
+        StageExtend::GetChildByName(&live, "Anim")->SetActive(false);
+        StageExtend::GetChildByName(&live, "Image")->SetActive(true);
+    }));
     Girl* girl = GirlScript.Get();
     if (cnt != 0) {
         const bool left = Dir == -1;
@@ -198,9 +194,9 @@ void SceneMgr::DoufuHit(std::int32_t dir) {
 
 void SceneMgr::FuhuoHandler() {
     CommonDate::GameOver = false;
-    StageExtend::Invoke(&Owner(), 1.0f, [this] {
+    StageExtend::Invoke(&Owner(), 1.0f, Stage::WhileLive(this, [this] {
         if (Mirel::CreateProps* spawner = CreateProps.Get()) spawner->FinishHandler();
-    });
+    }));
     if (Girl* girl = GirlScript.Get()) girl->ReadyHandler();
 }
 
@@ -210,7 +206,7 @@ void SceneMgr::GameOver() {
         Tween::LocalScale(*TrMap, scale, 0.3f);
         Tween::LocalMove(*TrMap, {0, 250, 760}, 0.3f);
     }
-    StageExtend::Invoke(&Owner(), 1.5f, [this] { ShowResult(); });
+    StageExtend::Invoke(&Owner(), 1.5f, Stage::WhileLive(this, [this] { ShowResult(); }));
 }
 
 void SceneMgr::ShowResult() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/core/EngineScoped.h"
 #include "engine/core/Object.h"
 #include "framework/singleton/StageSingleton.h"
 
@@ -36,7 +37,7 @@ public:
     /// Target height of this level-mode game, in blocks.
     std::int32_t finishLevel = 0;
     /// Cnt / finishLevel in level mode; the play screen's progress bar reads it.
-    static inline float CurProgress = 0;
+    static inline Stage::EngineScoped<float> CurProgress{0};
 
     /// The farthest a landed block's centre may lie from her feet, in design pixels: a block is
     /// 500 wide, so her feet stand on its end.

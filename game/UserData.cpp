@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
+
 namespace Mirel {
 namespace {
 
@@ -73,8 +75,10 @@ std::string UserData::ToJson() const {
 }
 
 std::optional<UserData> UserData::FromJson(const std::string& text) {
-    const Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    std::string error;
+    const std::optional<Json> parsed = Stage::ParseJsonText(text, error);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const Json& j = *parsed;
     UserData data;
     Read(j, "Coin", data.Coin);
     Read(j, "Record", data.Record);

@@ -1,11 +1,16 @@
 #include "engine/assets/ComponentRegistry.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/EngineScoped.h"
 
 namespace Stage {
 
 ComponentRegistry& ComponentRegistry::Global() {
     static ComponentRegistry registry;
+    // Each engine starts with none: the engine registers its own kinds, the program and the tests
+    // theirs, so kinds registered for one engine never reach the next.
+    static const bool scoped = (detail::AddEngineScopedReset([] { registry._entries.clear(); }), true);
+    (void)scoped;
     return registry;
 }
 

@@ -25,7 +25,8 @@ public:
     template <class T>
     using FieldLoader = std::function<void(T&, FieldReader&)>;
 
-    /// The process-wide registry that templates and scene files use.
+    /// The registry that templates and scene files use; it belongs to the running engine and
+    /// starts empty with each one (the engine then registers its own kinds).
     static ComponentRegistry& Global();
 
     /// Lets templates name components of kind T as `typeName`. Registering a name again for the

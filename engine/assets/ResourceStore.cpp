@@ -60,6 +60,7 @@ struct ResourceStore::Entry {
     fs::path file;  // on disk, or the archive's origin joined with the archived name
     std::string archived;  // the name inside the archive; empty for the folder
     AssetPtr cached;
+    bool failed = false;  // its loader refused the file: not read (nor logged) again until unloaded
 };
 
 struct ResourceStore::MountedArchive {
@@ -121,7 +122,7 @@ std::vector<AssetPtr> ResourceStore::LoadEntries(std::vector<Entry>& entries, co
                                                  const ResourceArchive* archive) {
     std::vector<AssetPtr> out;
     for (Entry& entry : entries) {
-        if (!entry.cached) {
+        if (!entry.cached && !entry.failed) {
             const auto loader = _loaders.find(entry.kind);
             if (loader == _loaders.end()) continue;  // this kind's module is not part of the run
             if (archive) {
@@ -135,6 +136,7 @@ std::vector<AssetPtr> ResourceStore::LoadEntries(std::vector<Entry>& entries, co
             } else {
                 entry.cached = loader->second(entry.file, path);
             }
+            entry.failed = entry.cached == nullptr;
         }
         if (entry.cached) out.push_back(entry.cached);
     }
@@ -198,7 +200,10 @@ std::vector<std::string> ResourceStore::PathsOfKind(AssetKind kind) const {
 void ResourceStore::Unload(const std::string& path) {
     const auto it = _index.find(path);
     if (it == _index.end()) return;
-    for (Entry& e : it->second) e.cached.reset();
+    for (Entry& e : it->second) {
+        e.cached.reset();
+        e.failed = false;
+    }
 }
 
 void ResourceStore::UnloadUnused() {

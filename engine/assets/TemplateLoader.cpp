@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/NodeComposer.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/SceneFile.h"
@@ -34,14 +35,13 @@ std::optional<TemplateLoader::Json> TemplateLoader::ReadObject(const std::filesy
                                                                const std::string& what) {
     const std::optional<std::string> text = ResourceStore::ReadFile(file);
     if (!text) return std::nullopt;
-    Json json;
-    try {
-        json = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        Console::Error(what + " " + file.string() + " is not valid JSON: " + e.what());
+    std::string error;
+    std::optional<Json> json = ParseJsonText(*text, error);
+    if (!json) {
+        Console::Error(what + " " + file.string() + " is not valid JSON: " + error);
         return std::nullopt;
     }
-    if (!json.is_object()) {
+    if (!json->is_object()) {
         Console::Error(what + " " + file.string() + " must hold a JSON object");
         return std::nullopt;
     }

@@ -214,6 +214,13 @@ void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 // Brings SDL's audio up on the wanted driver; false (with `error`) when it cannot.
 bool InitAudioDriver(const char* wanted, std::string& error) {
     snd_lib_error_set_handler(QuietAlsa);
+    // Named first, so that SDL brings up only that driver: a headless run must not probe the
+    // machine's sound servers (PulseAudio, JACK, ALSA) on its way to the dummy one. The
+    // environment's SDL_AUDIODRIVER still wins, as SDL lets it.
+    if (wanted)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, wanted);
+    else
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

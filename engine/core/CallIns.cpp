@@ -8,15 +8,8 @@
 
 namespace Stage {
 
-template <class Call>
-void CallIns::Guard(Component& component, const char* what, Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Console::Error(std::string("Error in ") + what + " of " + component.ToString() + ": " + e.what());
-    } catch (...) {
-        Console::Error(std::string("Unknown error in ") + what + " of " + component.ToString());
-    }
+void CallIns::LogError(const std::string& line) {
+    Console::Error(line);
 }
 
 void CallIns::Invoke(Component& component, Method method, const char* what) {
@@ -25,10 +18,6 @@ void CallIns::Invoke(Component& component, Method method, const char* what) {
 
 void CallIns::Invoke(Component& component, ColliderMethod method, Collider2D& other, const char* what) {
     Guard(component, what, [&] { (component.*method)(other); });
-}
-
-void CallIns::Guarded(Component& component, const char* what, const std::function<void()>& call) {
-    Guard(component, what, call);
 }
 
 void CallIns::SetUp(Component& c) {

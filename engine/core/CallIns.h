@@ -2,7 +2,8 @@
 // Internal: delivers a component's call-ins. An exception escaping a call-in is logged as an
 // error with the component's name, and the frame goes on.
 
-#include <functional>
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -36,11 +37,10 @@ public:
         Invoke(c, &Component::OnTriggerExit2D, other, "trigger exit");
     }
 
-    /// Runs `call` (which calls a call-in of `component`) under the same guard.
-    static void Guarded(Component& component, const char* what, const std::function<void()>& call);
+    /// Calls a call-in that takes arguments under the same guard.
     template <class... P, class... A>
     static void Deliver(Component& c, void (Component::*method)(P...), const char* what, A&&... args) {
-        Guarded(c, what, [&] { (c.*method)(std::forward<A>(args)...); });
+        Guard(c, what, [&] { (c.*method)(std::forward<A>(args)...); });
     }
     static void TriggerEnter(Component& c, Collider& o) { Deliver(c, &Component::OnTriggerEnter, "trigger entry", o); }
     static void TriggerStay(Component& c, Collider& o) { Deliver(c, &Component::OnTriggerStay, "trigger stay", o); }
@@ -76,9 +76,20 @@ public:
     static void ApplicationFocus(Component& c, bool f) { Deliver(c, &Component::OnApplicationFocus, "focus", f); }
     static void Gui(Component& c) { Invoke(c, &Component::OnGui, "GUI"); }
 
-private:
+    /// Runs `call` on behalf of `component`; whatever it raises is logged, naming both.
     template <class Call>
-    static void Guard(Component& component, const char* what, Call&& call);
+    static void Guard(Component& component, const char* what, Call&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogError(std::string("Error in ") + what + " of " + component.ToString() + ": " + e.what());
+        } catch (...) {
+            LogError(std::string("Unknown error in ") + what + " of " + component.ToString());
+        }
+    }
+
+private:
+    static void LogError(const std::string& line);
 };
 
 }  // namespace Stage

@@ -1,7 +1,7 @@
 #pragma once
 // Callbacks that can be compared: two delegates are equal when they call the same function on the
 // same receiver, so a listener rebuilt from (receiver, method) finds the one registered earlier.
-// Header only; depends on the engine's error types.
+// Header only; depends on the engine's objects (for receiver liveness) and error types.
 
 #include <functional>
 #include <memory>
@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Object.h"
+#include "engine/core/TypeName.h"
 
 namespace Stage {
 
@@ -16,7 +18,9 @@ namespace Stage {
 ///
 /// Identity: a member-function delegate is (receiver, method), a free-function delegate is the
 /// function, and a delegate made from any other callable (a lambda) is that one creation: it equals
-/// its own copies only. The receiver is not owned; it must outlive every call.
+/// its own copies only. The receiver is not owned. A receiver that is a Stage::Object is watched:
+/// once it is destroyed, ReceiverGone() answers true and a call raises NullReferenceError instead of
+/// reaching freed memory. Any other receiver must outlive every call.
 template <class... Args>
 class Delegate {
 public:
@@ -47,6 +51,8 @@ public:
               std::make_shared<CallableTarget<std::decay_t<Callable>>>(std::forward<Callable>(callable))) {}
 
     bool IsNull() const { return _target == nullptr; }
+    /// True once a watched receiver was destroyed; the delegate then calls nothing.
+    bool ReceiverGone() const { return _target && _target->ReceiverGone(); }
     explicit operator bool() const { return _target != nullptr; }
 
     /// Raises NullReferenceError on a null delegate; whatever the target raises passes through.
@@ -66,6 +72,7 @@ private:
         virtual ~Target() = default;
         virtual void Invoke(Args... args) const = 0;
         virtual bool SameAs(const Target& other) const = 0;
+        virtual bool ReceiverGone() const { return false; }
     };
 
     struct FunctionTarget final : Target {
@@ -81,14 +88,21 @@ private:
     // Class may be const-qualified for const methods.
     template <class Class, class Method>
     struct MemberTarget final : Target {
-        MemberTarget(Class* r, Method m) : receiver(r), method(m) {}
-        void Invoke(Args... args) const override { (receiver->*method)(std::forward<Args>(args)...); }
+        MemberTarget(Class* r, Method m, std::shared_ptr<const Liveness> l) : receiver(r), method(m), life(std::move(l)) {}
+        void Invoke(Args... args) const override {
+            if (ReceiverGone())
+                throw NullReferenceError("Delegate receiver " + std::string(SimpleTypeName<std::remove_const_t<Class>>()) +
+                                         " was destroyed");
+            (receiver->*method)(std::forward<Args>(args)...);
+        }
         bool SameAs(const Target& other) const override {
             const auto* same = dynamic_cast<const MemberTarget*>(&other);
             return same != nullptr && same->receiver == receiver && same->method == method;
         }
+        bool ReceiverGone() const override { return life && life->object == nullptr; }
         Class* receiver;
         Method method;
+        std::shared_ptr<const Liveness> life;  // set when the receiver is an Object
     };
 
     template <class Callable>
@@ -100,11 +114,13 @@ private:
         mutable Callable callable;
     };
 
-    template <class Class, class Method>
-    static std::shared_ptr<const Target> _MakeMember(Class* receiver, Method method) {
+    template <class Class, class Receiver, class Method>
+    static std::shared_ptr<const Target> _MakeMember(Receiver* receiver, Method method) {
         if (receiver == nullptr) throw ArgumentError("Delegate receiver is null");
         if (method == nullptr) throw ArgumentError("Delegate method is null");
-        return std::make_shared<MemberTarget<Class, Method>>(receiver, method);
+        std::shared_ptr<const Liveness> life;
+        if constexpr (std::is_base_of_v<Object, std::remove_const_t<Receiver>>) life = receiver->LivenessToken();
+        return std::make_shared<MemberTarget<Class, Method>>(receiver, method, std::move(life));
     }
 
     std::shared_ptr<const Target> _target;

@@ -9,6 +9,7 @@
 #include "engine/core/ApplicationEvents.h"
 #include "engine/core/CallIns.h"
 #include "engine/core/Console.h"
+#include "engine/core/EngineScoped.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
@@ -34,11 +35,12 @@ struct Engine::PendingLoad {
 Engine::Engine(EngineOptions options)
     : _options(std::move(options)),
       _clock(std::make_unique<SystemClock>()),
-      _scheduler(std::make_unique<Scheduler>()),
+      _scheduler(std::make_shared<Scheduler>()),
       _types(std::make_unique<TypeRegistry>()),
       _persistent(std::make_unique<Scene>("Persistent", true)) {
     if (g_current) throw InvalidOperationError("Only one engine can run at a time");
     g_current = this;
+    detail::ResetEngineScopedState();  // whatever an earlier engine left is not this one's
     _scenes.push_back(std::make_unique<Scene>("Untitled"));
     _persistentDataPath =
         _options.persistentDataDir.empty() ? DefaultPersistentDataPath() : _options.persistentDataDir;
@@ -61,6 +63,9 @@ Engine::~Engine() {
     while (!_modules.empty()) _modules.pop_back();
     _resources.reset();
     _scheduler.reset();
+    // Last: handles, callbacks and assets kept in process-wide names go with the engine they
+    // belong to.
+    detail::ResetEngineScopedState();
     g_current = nullptr;
 }
 
@@ -354,6 +359,7 @@ void Engine::ApplyPendingSceneLoads() {
         if (load->mode == SceneLoadMode::Additive)
             std::rotate(_scenes.begin(), _scenes.begin() + 1, _scenes.end());
         HierarchyChanged();
+        if (!built) ++_failedSceneLoads;
         if (load->operation) load->operation->Finish(built ? "" : "scene could not be built: " + load->name);
     }
 }

@@ -146,6 +146,8 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                    SceneLoadMode mode = SceneLoadMode::Single);
     void SetSceneLoader(std::unique_ptr<SceneLoader> loader);
+    /// Scene loads that were accepted but could not be built (a damaged file), so far.
+    int FailedSceneLoads() const { return _failedSceneLoads; }
     SceneLoader* GetSceneLoader() const { return _sceneLoader.get(); }
 
     /// Every live object of kind T in the loaded scenes in hierarchy order, active ones only
@@ -179,6 +181,8 @@ public:
     }
 
     Scheduler& GetScheduler() { return *_scheduler; }
+    /// What handles of scheduled calls keep of this engine's scheduler: it expires with the engine.
+    std::weak_ptr<Scheduler> SchedulerLink() const { return _scheduler; }
     /// Raw input of the coming frame: the window pushes, tests inject, the input systems take.
     InputQueue& Input() { return _input; }
     /// The built-in resource store over ResourcesPath().
@@ -203,7 +207,7 @@ private:
 
     EngineOptions _options;
     std::unique_ptr<Clock> _clock;
-    std::unique_ptr<Scheduler> _scheduler;
+    std::shared_ptr<Scheduler> _scheduler;
     std::unique_ptr<TypeRegistry> _types;
     std::unique_ptr<ResourceStore> _resources;
     std::vector<std::unique_ptr<EngineModule>> _modules;
@@ -229,6 +233,7 @@ private:
     double _fixedStep = 0.02, _fixedAccumulator = 0;
     std::int64_t _frameCount = 0;
     double _lastFrameWork = 0;
+    int _failedSceneLoads = 0;
     int _targetFrameRate = -1;
     bool _runInBackground = false;
     bool _quitRequested = false;

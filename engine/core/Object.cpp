@@ -20,6 +20,10 @@ Object::~Object() {
     _life->object = nullptr;
 }
 
+void detail::ThrowEmptyRef(std::string_view typeName) {
+    throw NullReferenceError("Ref<" + std::string(typeName) + "> is empty: its object is gone or never was");
+}
+
 std::string Object::KindName() const {
     int status = 0;
     const char* mangled = typeid(*this).name();

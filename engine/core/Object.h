@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Errors.h"
+#include "engine/core/TypeName.h"
+
 namespace Stage {
 
 class Object;
@@ -49,8 +52,13 @@ private:
     bool _marked = false;
 };
 
+namespace detail {
+[[noreturn]] void ThrowEmptyRef(std::string_view typeName);
+}
+
 /// Non-owning handle. Empty when default-made, made from null, or once the object was destroyed
-/// (at the end of the frame of its Destroy). Cheap to copy.
+/// (at the end of the frame of its Destroy). Cheap to copy. Reaching through an empty handle
+/// (-> or *) raises NullReferenceError naming T; Get() answers null instead.
 template <class T>
 class Ref {
 public:
@@ -63,14 +71,21 @@ public:
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return _life && _life->object ? _ptr : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return &Checked(); }
+    T& operator*() const { return Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsLive() const { return Get() != nullptr; }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+
+    /// The object; raises NullReferenceError when the handle is empty.
+    T& Checked() const {
+        T* object = Get();
+        if (object == nullptr) detail::ThrowEmptyRef(SimpleTypeName<T>());
+        return *object;
+    }
 
 private:
     std::shared_ptr<Liveness> _life;

@@ -5,6 +5,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -22,6 +23,18 @@ constexpr int kPositionIterations = 3;
 
 bool Usable(float v) {
     return std::isfinite(v) && v >= kMinExtent;
+}
+
+// Box2D asserts (aborts) on a box whose area it computes as zero: too thin, or so far from the body's
+// origin that float corners collapse. Such a box from a damaged file is dropped instead.
+constexpr float kMaxOffset = 1.0e6f;
+bool UsableBox(b2Vec2 half, b2Vec2 center) {
+    if (!Usable(half.x) || !Usable(half.y) || !std::isfinite(center.x) || !std::isfinite(center.y))
+        return false;
+    const float offset = std::max(std::fabs(center.x), std::fabs(center.y));
+    const float thinnest = std::min(half.x, half.y);
+    return 4.0f * half.x * half.y > 1.0e-5f && offset <= kMaxOffset &&
+           std::max(half.x, half.y) <= kMaxOffset && thinnest >= offset * 1.0e-5f;
 }
 
 class Box2DBackend final : public PhysicsBackend2D, b2ContactListener, b2ContactFilter {
@@ -149,11 +162,14 @@ private:
         b2CircleShape circle;
         b2FixtureDef def;
         if (shape.kind == ShapeKind2D::Box) {
-            if (!Usable(shape.halfSize.x) || !Usable(shape.halfSize.y)) return;
+            if (!UsableBox(b2Vec2(shape.halfSize.x, shape.halfSize.y),
+                           b2Vec2(shape.center.x, shape.center.y)))
+                return;
             box.SetAsBox(shape.halfSize.x, shape.halfSize.y, b2Vec2(shape.center.x, shape.center.y), 0);
             def.shape = &box;
         } else {
-            if (!Usable(shape.radius)) return;
+            if (!Usable(shape.radius) || !std::isfinite(shape.center.x) || !std::isfinite(shape.center.y))
+                return;
             circle.m_p.Set(shape.center.x, shape.center.y);
             circle.m_radius = shape.radius;
             def.shape = &circle;

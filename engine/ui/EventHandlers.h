@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/core/CallIns.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -128,7 +129,9 @@ template <class H, class E>
 bool Execute(SceneObject* target, E& data, void (H::*method)(E&)) {
     if (!IsLive(target)) return false;
     const std::vector<H*> handlers = HandlersOn<H>(*target);
-    for (H* handler : handlers) (handler->*method)(data);
+    // Each handler is a call-in of its component: an error in one is logged and the rest run.
+    for (H* handler : handlers)
+        CallIns::Guard(dynamic_cast<Component&>(*handler), "pointer event", [&] { (handler->*method)(data); });
     return !handlers.empty();
 }
 

@@ -10,6 +10,8 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -37,6 +39,13 @@ concept TypedEventCallback =
 template <class... Args>
 concept TypedEventArgs = EventArity<Args...> &&
     !(sizeof...(Args) == 1 && (std::same_as<std::remove_cvref_t<Args>, EventArgs> && ...));
+
+/// The type a dispatched argument travels as: a text, whatever its C++ spelling (a literal, a C
+/// string, a view), is the engine's text type std::string; everything else is itself.
+template <class T>
+using EventValue = std::conditional_t<std::is_convertible_v<const T&, std::string_view> &&
+                                          !std::is_same_v<std::remove_cvref_t<T>, std::nullptr_t>,
+                                      std::string, T>;
 
 class Event {
 public:
@@ -71,14 +80,20 @@ public:
     void Dispatch(const EventKey& key, EventArgs& args) { _Walk<EventHandler>(key, args); }
     void Dispatch(const EventKey& key, EventArgs&& args) { Dispatch(key, args); }
 
-    /// Calls every listener of the key as a Delegate<Args...>; a listener of another signature
-    /// raises InvalidCastError, a change of the key's list by a listener raises ListModifiedError
-    /// after it returns. Arguments are deduced by value: listeners take them by value too.
+    /// Calls every listener of the key as a Delegate<EventValue<Args>...>; a listener of another
+    /// signature raises InvalidCastError naming both signatures, a change of the key's list by a
+    /// listener raises ListModifiedError after it returns. Arguments are deduced by value:
+    /// listeners take them by value too, texts as std::string.
     template <class... Args>
     requires TypedEventArgs<Args...>
-    void Dispatch(const EventKey& key, Args... args) { _Walk<Stage::Delegate<Args...>>(key, args...); }
+    void Dispatch(const EventKey& key, Args... args) {
+        _DispatchValues<EventValue<Args>...>(key, EventValue<Args>(std::move(args))...);
+    }
 
     const Buffer& EventBuffer() const { return _eventBuffer; }
+
+    /// The any-type registration: the listener as it is, with whatever it watches.
+    void AddListener(const EventKey& key, const EventListener& handler) { _IsListenerCanAdd(key, handler); }
 
 private:
     void _IsListenerCanAdd(const EventKey& key, const EventListener& handler);
@@ -86,11 +101,21 @@ private:
     /// The key's own list, or an empty one (with a warning) when the key is not present.
     std::shared_ptr<const EventListenerList> _Dispatch(const EventKey& key) const;
 
+    template <class... Values>
+    void _DispatchValues(const EventKey& key, Values... values) {
+        _Walk<Stage::Delegate<Values...>>(key, values...);
+    }
     template <class Callback, class... Params>
     void _Walk(const EventKey& key, Params&... params) const;
 
-    [[noreturn]] static void _ThrowCallbackMismatch(const EventKey& key, std::size_t index);
+    [[noreturn]] static void _ThrowCallbackMismatch(const EventKey& key, std::size_t index,
+                                                    const EventListener& listener, const std::string& dispatched);
     [[noreturn]] static void _ThrowListModified(const EventKey& key);
+
+    template <class... Args>
+    static std::string _SignatureOf(const Stage::Delegate<Args...>*) {
+        return EventSignature<Args...>();
+    }
 
     Buffer _eventBuffer;
 };
@@ -101,8 +126,11 @@ void Event::_Walk(const EventKey& key, Params&... params) const {
     const std::shared_ptr<const EventListenerList> list = _Dispatch(key);
     const auto version = list->Version();
     for (std::size_t i = 0; i < list->Size(); ++i) {
+        // A listener whose object was destroyed stays listed (removal still finds it) but is
+        // never called again.
+        if ((*list)[i].IsGone()) continue;
         const Callback* stored = (*list)[i].As<Callback>();
-        if (stored == nullptr) _ThrowCallbackMismatch(key, i);
+        if (stored == nullptr) _ThrowCallbackMismatch(key, i, (*list)[i], _SignatureOf(static_cast<const Callback*>(nullptr)));
         // A copy, so that the callback outlives its own removal from the list.
         const Callback callback = *stored;
         callback(params...);

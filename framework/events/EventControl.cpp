@@ -1,24 +1,35 @@
 #include "framework/events/EventControl.h"
 
+#include <optional>
+
+#include "engine/core/EngineScoped.h"
 #include "engine/core/Errors.h"
 
 namespace TrellEngine {
 namespace {
 
 struct EventControlState {
-    Event instance;
+    std::optional<Event> instance{std::in_place};
     EventControl::InfoDict infoDict;
 };
 
+// The bus belongs to the running engine: a new engine starts with no keys and no owners. The
+// Event object is remade in place, so a reference to it stays valid.
 EventControlState& State() {
     static EventControlState state;
+    static const bool scoped = (Stage::detail::AddEngineScopedReset([] {
+                                    state.instance.emplace();
+                                    state.infoDict.clear();
+                                }),
+                                true);
+    (void)scoped;
     return state;
 }
 
 }  // namespace
 
 Event& EventControl::Instance() {
-    return State().instance;
+    return *State().instance;
 }
 
 const EventControl::InfoDict& EventControl::EventInfoDict() {

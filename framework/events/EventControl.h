@@ -3,10 +3,12 @@
 // which listener, so that an owner drops all of its listeners with one call when it is destroyed.
 // Main thread only.
 
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "framework/events/Event.h"
 
 namespace TrellEngine {
@@ -27,13 +29,22 @@ public:
     static const InfoDict& EventInfoDict();
 
     /// Adds to the global bus, then records (owner, key, listener), also for a null listener that
-    /// the bus refused. A null owner raises ArgumentError before anything is added.
+    /// the bus refused. A null owner raises ArgumentError before anything is added. An owner that
+    /// is an engine object is watched: once it is destroyed its listeners are no longer called,
+    /// whether or not it removed them.
+    template <class O, class... Args>
+    requires EventArity<Args...>
+    static void AddListener(const O* obj, const EventKey& key, Stage::Delegate<Args...> handler) {
+        _CheckOwner(obj);
+        EventListener listener(std::move(handler));
+        if constexpr (std::is_base_of_v<Stage::Object, O>) listener.WatchOwner(*obj);
+        Instance().AddListener(key, listener);
+        AddDict(obj, key, std::move(listener));
+    }
     template <class... Args>
     requires EventArity<Args...>
-    static void AddListener(Owner obj, const EventKey& key, Stage::Delegate<Args...> handler) {
-        _CheckOwner(obj);
-        Instance().AddListener(key, handler);
-        AddDict(obj, key, EventListener(std::move(handler)));
+    static void AddListener(std::nullptr_t, const EventKey& /*key*/, Stage::Delegate<Args...> /*handler*/) {
+        _CheckOwner(nullptr);
     }
 
     /// Removes from the global bus; the owner's records are not touched.

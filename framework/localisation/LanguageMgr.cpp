@@ -13,7 +13,7 @@ void LanguageMgr::Init(const std::string& path) {
 std::string LanguageMgr::GetText(const std::string& key) {
     const auto it = _languageConfig.find(key);
     if (it == _languageConfig.end()) return key;
-    const std::size_t column = static_cast<std::size_t>(LType);
+    const std::size_t column = static_cast<std::size_t>(LType.Value());
     if (column >= it->second.size()) {
         Log::Warning("LanguageMgr: the row of \"" + key + "\" has no column " + std::to_string(column));
         return key;

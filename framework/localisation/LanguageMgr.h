@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineScoped.h"
 #include "framework/localisation/CSVHelper.h"
 #include "framework/localisation/LanguageType.h"
 
@@ -13,7 +14,7 @@ namespace TrellEngine {
 class LanguageMgr {
 public:
     /// The language of the table; Chinese until Init.
-    static inline LanguageType LType = LanguageType::Chinese;
+    static inline Stage::EngineScoped<LanguageType> LType{LanguageType::Chinese};
 
     /// Reads the translation file at `path` from the built-in store (CSVHelper::Read, which
     /// throws when there is none) and sets LType. LType ends up English on every device.
@@ -27,7 +28,7 @@ public:
     static void Clear();
 
 private:
-    static inline CsvTable _languageConfig;
+    static inline Stage::EngineScoped<CsvTable> _languageConfig;
 };
 
 }  // namespace TrellEngine

@@ -20,6 +20,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineScoped.h"
 #include "framework/resources/SAssetBundleManifestLoader.h"
 #include "framework/resources/SAssetBundleObjects.h"
 #include "framework/resources/SAssetBundleRelationManager.h"
@@ -34,7 +35,7 @@ public:
 
     /// The folder of downloaded bundles; set at creation to SPathTools::GetAppFilePath() unless
     /// it was set before.
-    static inline std::string AssetBundlePath;
+    static inline Stage::EngineScoped<std::string> AssetBundlePath;
     /// The manifest loaded at creation: the platform folder name.
     std::string ResManifestName;
 

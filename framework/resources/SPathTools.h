@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/EngineScoped.h"
 #include "engine/platform/PlatformKind.h"
 
 namespace TrellEngine {
@@ -12,7 +13,7 @@ namespace TrellEngine {
 class SPathTools {
 public:
     /// When not empty, the folder name of every platform.
-    static inline std::string PlatformFolderName;
+    static inline Stage::EngineScoped<std::string> PlatformFolderName;
 
     /// "Android", "IOS", "Windows" (Windows and macOS players and editors), or no name for every
     /// other platform.

@@ -11,6 +11,7 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/ShaderRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineScoped.h"
 #include "framework/log/Log.h"
 #include "framework/resources/LoadMode.h"
 
@@ -19,7 +20,7 @@ namespace TrellEngine {
 class SResources {
 public:
     /// Set by start-up before the first load; later loads follow a change.
-    static inline LoadMode Mode = LoadMode::Resources;
+    static inline Stage::EngineScoped<LoadMode> Mode{LoadMode::Resources};
 
     /// The asset at `resPath`, or null (not found, unknown Mode).
     static Stage::AssetPtr Load(const std::string& resPath);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics3d/BoxCollider.h"
+#include "engine/core/WhileLive.h"
 #include "engine/render/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -56,10 +57,8 @@ void AddClickListeners(Stage::SceneObject& o, const std::function<void(Stage::Sc
     for (std::size_t i = 0; i < o.ChildCount(); ++i) {
         Stage::SceneObject* child = o.Child(i);
         if (auto* button = child->Get<Stage::Button>()) {
-            Stage::Ref<Stage::SceneObject> target(child);
-            button->OnClick().AddListener([action, target] {
-                if (Stage::SceneObject* live = target.Get()) action(live);
-            });
+            button->OnClick().AddListener(
+                Stage::WhileLive(child, [action](Stage::SceneObject& live) { action(&live); }));
         }
         AddClickListeners(*child, action);
     }

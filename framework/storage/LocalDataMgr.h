@@ -8,14 +8,15 @@
 #include <string>
 
 #include "engine/core/Clock.h"
+#include "engine/core/EngineScoped.h"
 #include "framework/singleton/StageSingleton.h"
 
 namespace TrellEngine {
 
 class LocalDataMgr : public StageSingleton<LocalDataMgr> {
 public:
-    static inline std::string JsonData;
-    static inline std::function<void()> UpdateAction;
+    static inline Stage::EngineScoped<std::string> JsonData;
+    static inline Stage::EngineScoped<std::function<void()>> UpdateAction;
 
     std::string DataPath;
 

@@ -1,19 +1,17 @@
 #include "framework/ui/ButtonAnim.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/WhileLive.h"
 #include "framework/scene/StageExtend.h"
 
 namespace TrellEngine::UI {
 
 void ButtonAnim::OnFirstFrame() {
     if (Stage::Image* image = MoveImg.Get()) StartPosition = image->GetTransform().LocalPosition();
-    Stage::Ref<ButtonAnim> self(this);
-    StageExtend::OnDown(&Owner(), [self](Stage::SceneObject* o) {
-        if (ButtonAnim* live = self.Get()) live->BtnOnDown(o);
-    });
-    StageExtend::OnUp(&Owner(), [self](Stage::SceneObject* o) {
-        if (ButtonAnim* live = self.Get()) live->BtnOnUp(o);
-    });
+    StageExtend::OnDown(
+        &Owner(), Stage::WhileLive(this, [](ButtonAnim& anim, Stage::SceneObject* o) { anim.BtnOnDown(o); }));
+    StageExtend::OnUp(
+        &Owner(), Stage::WhileLive(this, [](ButtonAnim& anim, Stage::SceneObject* o) { anim.BtnOnUp(o); }));
 }
 
 void ButtonAnim::BtnOnDown(Stage::SceneObject* /*btn*/) {

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/core/WhileLive.h"
+
 namespace TrellEngine::UI {
 namespace {
 
@@ -19,10 +21,7 @@ void SButtonOnOrOff::OnSetUp() {
     Stage::Button* button = Owner().Get<Stage::Button>();
     if (!button) button = Owner().AddComponent<Stage::Button>();
     button->SetTransition(Stage::Transition::None);
-    Stage::Ref<SButtonOnOrOff> self(this);
-    button->OnClick().AddListener([self] {
-        if (SButtonOnOrOff* live = self.Get()) live->BtnClick();
-    });
+    button->OnClick().AddListener(Stage::WhileLive(this, [](SButtonOnOrOff& live) { live.BtnClick(); }));
     Btn = button;
     OnObj = DirectChild(Owner(), {"ON", "On", "on"});
     OffObj = DirectChild(Owner(), {"OFF", "Off", "off"});

@@ -1,6 +1,7 @@
 #include "framework/ui/STabButton.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/WhileLive.h"
 #include "engine/ui/Image.h"
 #include "framework/ui/STabButtonGroup.h"
 
@@ -13,13 +14,10 @@ void STabButton::OnSetUp() {
     Btn = button;
     if (Stage::Image* image = button->GetImage()) NormalSprite = image->GetPicture();
     HighSprite = button->Pictures().highlighted;
-    Stage::Ref<STabButton> self(this);
-    button->OnClick().AddListener([self] {
-        STabButton* live = self.Get();
-        if (!live) return;
-        STabButtonGroup::SetGroupToNormal(live->GroupId);
-        live->ShowHigh();
-    });
+    button->OnClick().AddListener(Stage::WhileLive(this, [](STabButton& live) {
+        STabButtonGroup::SetGroupToNormal(live.GroupId);
+        live.ShowHigh();
+    }));
     STabButtonGroup::AddTabButton(this);
 }
 

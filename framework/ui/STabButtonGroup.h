@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/EngineScoped.h"
 #include "engine/core/Object.h"
 
 namespace TrellEngine::UI {
@@ -13,7 +14,7 @@ class STabButton;
 
 class STabButtonGroup {
 public:
-    static inline std::vector<Stage::Ref<STabButton>> _tabButtonBuffer;
+    static inline Stage::EngineScoped<std::vector<Stage::Ref<STabButton>>> _tabButtonBuffer;
 
     /// A button already in the list is not added twice.
     static void AddTabButton(STabButton* btn);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/WhileLive.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -56,10 +57,8 @@ const std::string& OwnerName(Stage::Object* element) {
 void UiComponent::BtnClick(Stage::SceneObject* /*btn*/) {}
 
 void UiComponent::OnSetUp() {
-    Stage::Ref<UiComponent> self(this);
-    StageExtend::SetBtnOnClickListener(&Owner(), [self](Stage::SceneObject* btn) {
-        if (UiComponent* live = self.Get()) live->BtnClick(btn);
-    });
+    StageExtend::SetBtnOnClickListener(
+        &Owner(), Stage::WhileLive(this, [](UiComponent& ui, Stage::SceneObject* btn) { ui.BtnClick(btn); }));
     AssignObject(&Owner(), UIComponents);
 }
 

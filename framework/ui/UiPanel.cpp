@@ -1,6 +1,7 @@
 #include "framework/ui/UiPanel.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/WhileLive.h"
 #include "engine/ui/UiRect.h"
 #include "framework/events/EventControl.h"
 #include "framework/log/Log.h"
@@ -79,13 +80,11 @@ void UiPanel::Hide() {
 
 void UiPanel::Close() {
     Hide();
-    Stage::Ref<UiPanel> self(this);
-    StageExtend::Invoke(&Owner(), _delayTime, [self] {
-        UiPanel* panel = self.Get();
-        if (!panel || panel->Owner().ActiveInHierarchy()) return;
-        if (UiPanel* parent = panel->ParentPanel.Get()) parent->RemovePanel(panel->Owner().Name());
-        Stage::Destroy(&panel->Owner());
-    });
+    StageExtend::Invoke(&Owner(), _delayTime, Stage::WhileLive(this, [](UiPanel& panel) {
+        if (panel.Owner().ActiveInHierarchy()) return;
+        if (UiPanel* parent = panel.ParentPanel.Get()) parent->RemovePanel(panel.Owner().Name());
+        Stage::Destroy(&panel.Owner());
+    }));
 }
 
 void UiPanel::CloseImmediate() {

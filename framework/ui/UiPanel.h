@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "engine/core/EngineScoped.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
@@ -39,7 +40,7 @@ public:
     /// The template this panel loaded most recently for a child.
     std::shared_ptr<Stage::Template> tmpPrefab;
     /// The argument list of the most recent NewChildPanel call of any panel.
-    static inline PanelArgs GArgs;
+    static inline Stage::EngineScoped<PanelArgs> GArgs;
     /// This panel's own argument list, copied from GArgs at set-up.
     PanelArgs Args;
 

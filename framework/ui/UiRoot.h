@@ -4,6 +4,7 @@
 // have none. uiRoot follows the enabled root.
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineScoped.h"
 #include "engine/core/Object.h"
 
 namespace TrellEngine::UI {
@@ -15,7 +16,7 @@ class UiEventSystem;
 class UiRoot : public Stage::Component {
 public:
     /// The current root: set at set-up and when enabled, cleared when disabled.
-    static inline Stage::Ref<UiRoot> uiRoot;
+    static inline Stage::EngineScoped<Stage::Ref<UiRoot>> uiRoot;
 
     Stage::Ref<TrellEngine::UI::UiCamera> UiCamera;
     Stage::Ref<TrellEngine::UI::UiCanvas> UiCanvas;

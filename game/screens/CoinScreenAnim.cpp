@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/WhileLive.h"
 #include "engine/tween/Tween.h"
 #include "framework/log/Log.h"
 #include "framework/scene/StageExtend.h"
@@ -35,22 +36,19 @@ void CoinScreenAnim::OnEnable() {
 void CoinScreenAnim::Launch(Stage::Transform& coin, float delay, Stage::Vec3 burst, Stage::Vec3 target) {
     coin.SetLocalPosition({0.0f, 0.0f, 0.0f});
     coin.Owner().SetActive(true);
-    Stage::Ref<Stage::Transform> ref(&coin);
-    StageExtend::Invoke(&Owner(), delay, [ref, burst] {
-        Stage::Transform* tr = ref.Get();
-        if (!tr) return;
+    StageExtend::Invoke(&Owner(), delay, Stage::WhileLive(&coin, [burst](Stage::Transform& tr) {
         const float jitter = Stage::Random::Range(-0.1f, 0.1f);
-        Stage::Tween::Move(*tr, burst, FlyTime - jitter).SetEase(Stage::Ease::Linear);
-    });
+        Stage::Tween::Move(tr, burst, FlyTime - jitter).SetEase(Stage::Ease::Linear);
+    }));
     const float r = Stage::Random::Range(-0.1f, 0.1f);
-    StageExtend::Invoke(&Owner(), FlyTime + delay - 0.2f - r, [ref, target] {
-        Stage::Transform* tr = ref.Get();
-        if (!tr) return;
-        Stage::Tween::KillTweensOf(*tr);
-        Stage::Tween::Move(*tr, target, FlyTime).SetEase(Stage::Ease::Linear).OnComplete([ref] {
-            if (Stage::Transform* arrived = ref.Get()) arrived->Owner().SetActive(false);
-        });
-    });
+    StageExtend::Invoke(
+        &Owner(), FlyTime + delay - 0.2f - r, Stage::WhileLive(&coin, [target](Stage::Transform& tr) {
+            Stage::Tween::KillTweensOf(tr);
+            Stage::Tween::Move(tr, target, FlyTime)
+                .SetEase(Stage::Ease::Linear)
+                .OnComplete(Stage::WhileLive(
+                    &tr, [](Stage::Transform& arrived) { arrived.Owner().SetActive(false); }));
+        }));
 }
 
 }  // namespace Mirel

@@ -2,6 +2,7 @@
 
 #include "bridges/ADType.h"
 #include "bridges/AdManager.h"
+#include "engine/core/WhileLive.h"
 #include "engine/ui/ElementProbe.h"
 #include "engine/ui/UiRect.h"
 #include "framework/log/Log.h"
@@ -70,10 +71,8 @@ void UiChoosePanel::BtnClick(Stage::SceneObject* btn) {
     if (name == "Btn_Ad") {
         TrellEngine::AdManager* ads = TrellEngine::AdManager::Instance();
         if (!ads->IsReady(TrellEngine::ADType::RewardVideo)) return;
-        Stage::Ref<UiChoosePanel> self(this);
-        ads->ShowAd(TrellEngine::ADType::RewardVideo, [self] {
-            if (UiChoosePanel* live = self.Get()) live->TakeGift();
-        });
+        ads->ShowAd(TrellEngine::ADType::RewardVideo,
+                    Stage::WhileLive(this, [](UiChoosePanel& choose) { choose.TakeGift(); }));
     } else if (name == "Btn_Close") {
         CloseImmediate();
     }

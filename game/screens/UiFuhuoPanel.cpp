@@ -4,6 +4,7 @@
 
 #include "bridges/ADType.h"
 #include "bridges/AdManager.h"
+#include "engine/core/WhileLive.h"
 #include "engine/ui/Text.h"
 #include "framework/localisation/MulLanguage.h"
 #include "framework/log/Log.h"
@@ -37,10 +38,9 @@ void UiFuhuoPanel::OnSetUp() {
     CloseBtn = StageExtend::GetChildByName(self, "Btn_Close");
     ContentLab = StageExtend::GetTextByName(self, "Lab_Content");
     CloseBtn->SetActive(false);
-    Stage::Ref<Stage::SceneObject> close = CloseBtn;
-    StageExtend::Invoke(self, CloseDelay, [close] {
-        if (Stage::SceneObject* live = close.Get()) live->SetActive(true);
-    });
+    StageExtend::Invoke(self, CloseDelay, Stage::WhileLive(CloseBtn.Get(), [](Stage::SceneObject& close) {
+                            close.SetActive(true);
+                        }));
     if (CommonDate::IsWujin && ContentLab) {
         const Girl* girl = SceneMgr::Instance()->GirlScript.Get();
         const std::int32_t level = girl ? girl->Level : 0;
@@ -59,10 +59,8 @@ void UiFuhuoPanel::BtnClick(Stage::SceneObject* btn) {
     } else if (btn->Name() == "Btn_Ad") {
         TrellEngine::AdManager* ads = TrellEngine::AdManager::Instance();
         if (!ads->IsReady(TrellEngine::ADType::RewardVideo)) return;
-        Stage::Ref<UiFuhuoPanel> handle(this);
-        ads->ShowAd(TrellEngine::ADType::RewardVideo, [handle] {
-            if (UiFuhuoPanel* live = handle.Get()) live->OnRewarded();
-        });
+        ads->ShowAd(TrellEngine::ADType::RewardVideo,
+                    Stage::WhileLive(this, [](UiFuhuoPanel& fuhuo) { fuhuo.OnRewarded(); }));
     }
 }
 

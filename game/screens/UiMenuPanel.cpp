@@ -8,6 +8,7 @@
 #include "bridges/UMManager.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WhileLive.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventControl.h"
@@ -78,10 +79,8 @@ void UiMenuPanel::Show() {
     if (_cnt < 2) return;  // the first showing, at start-up: no ads yet
     ShowAds();
     if (!ChooseOffered()) return;
-    Stage::Ref<UiMenuPanel> menu(this);
-    StageExtend::Invoke(&Owner(), ChooseDelay, [menu] {
-        if (UiMenuPanel* live = menu.Get()) live->OpenChoose();
-    });
+    StageExtend::Invoke(&Owner(), ChooseDelay,
+                        Stage::WhileLive(this, [](UiMenuPanel& menu) { menu.OpenChoose(); }));
 }
 
 void UiMenuPanel::RefreshLabels() {
@@ -154,11 +153,9 @@ void UiMenuPanel::GameStart() {
 void UiMenuPanel::AddCoinHandler(std::int32_t coin) {
     if (Stage::SceneObject* anim = CoinAnim.Get()) anim->SetActive(true);
     TrellEngine::SSoundManager::PlayOnce(ClipsManager::CoinClip);
-    Stage::Ref<UiMenuPanel> menu(this);
     const CoinCredits::Credit credit = CoinCredits::Promise(coin);
-    StageExtend::Invoke(&Owner(), CoinDelay, [menu, credit] {
-        if (UiMenuPanel* live = menu.Get()) live->CreditCoins(credit);
-    });
+    StageExtend::Invoke(&Owner(), CoinDelay,
+                        Stage::WhileLive(this, [credit](UiMenuPanel& menu) { menu.CreditCoins(credit); }));
 }
 
 void UiMenuPanel::CreditCoins(const CoinCredits::Credit& credit) {
@@ -167,15 +164,15 @@ void UiMenuPanel::CreditCoins(const CoinCredits::Credit& credit) {
     Stage::Text* label = CoinLab.Get();
     if (!label) return;
     Stage::Ref<Stage::Transform> tr(&label->Owner().GetTransform());
-    Stage::Ref<UiMenuPanel> menu(this);
-    Stage::Tween::LocalScale(*tr, Stage::Vec3{1.2f, 1.2f, 1.2f}, 0.3f).OnComplete([tr, menu] {
-        Stage::Transform* pulse = tr.Get();
-        if (!pulse) return;
-        Stage::Tween::LocalScale(*pulse, Stage::Vec3{1.0f, 1.0f, 1.0f}, 0.3f).OnComplete([menu] {
-            if (UiMenuPanel* live = menu.Get())
-                if (Stage::SceneObject* anim = live->CoinAnim.Get()) anim->SetActive(false);
-        });
-    });
+    Stage::Tween::LocalScale(*tr, Stage::Vec3{1.2f, 1.2f, 1.2f}, 0.3f)
+        .OnComplete(Stage::WhileLive(this, [tr](UiMenuPanel& menu) {
+            Stage::Transform* pulse = tr.Get();
+            if (!pulse) return;
+            Stage::Tween::LocalScale(*pulse, Stage::Vec3{1.0f, 1.0f, 1.0f}, 0.3f)
+                .OnComplete(Stage::WhileLive(&menu, [](UiMenuPanel& live) {
+                    if (Stage::SceneObject* anim = live.CoinAnim.Get()) anim->SetActive(false);
+                }));
+        }));
 }
 
 }  // namespace Mirel

@@ -4,6 +4,7 @@
 
 #include "bridges/UMManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WhileLive.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,10 +39,9 @@ void UiPlayPanel::OnSetUp() {
     TrFlowText->Owner().SetActive(false);
     if (ProgressImg) ProgressImg->SetFillAmount(0);
 
-    Stage::Ref<UiPlayPanel> handle(this);
-    StageExtend::OnClick(OperateObj.Get(), [handle](Stage::SceneObject*) {
-        if (UiPlayPanel* live = handle.Get()) live->OnOperate();
-    });
+    StageExtend::OnClick(OperateObj.Get(), Stage::WhileLive(this, [](UiPlayPanel& play, Stage::SceneObject*) {
+                             play.OnOperate();
+                         }));
     EventControl::AddListener(this, "Fuhuo", Stage::Delegate<>(this, &UiPlayPanel::FuhuoHandler));
     EventControl::AddListener(this, "AddScore", Stage::Delegate<std::int32_t>(this, &UiPlayPanel::AddScore));
     TrellEngine::UMManager::Event("PlayCount");
@@ -67,12 +67,10 @@ void UiPlayPanel::AddScore(std::int32_t score) {
         flow->SetLocalPosition({0, 0, 0});
         if (FlowTextLab) FlowTextLab->SetText("+" + std::to_string(score));
         // The earlier flight keeps running: whichever ends first hides the text.
-        Stage::Ref<Stage::Transform> handle(flow);
         Stage::Tween::LocalMove(*flow, {100, 120, 0}, FlowTime)
             .SetEase(Stage::Ease::OutCirc)
-            .OnComplete([handle] {
-                if (Stage::Transform* live = handle.Get()) live->Owner().SetActive(false);
-            });
+            .OnComplete(
+                Stage::WhileLive(flow, [](Stage::Transform& live) { live.Owner().SetActive(false); }));
     }
     if (ProgressImg) ProgressImg->SetFillAmount(SceneMgr::CurProgress);
 }

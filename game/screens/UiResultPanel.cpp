@@ -5,6 +5,7 @@
 #include "bridges/ADType.h"
 #include "bridges/AdManager.h"
 #include "bridges/UMManager.h"
+#include "engine/core/WhileLive.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventControl.h"
 #include "framework/localisation/MulLanguage.h"
@@ -107,14 +108,11 @@ void UiResultPanel::BtnClick(Stage::SceneObject* btn) {
     } else if (btn->Name() == "Btn_Ad") {
         TrellEngine::AdManager* ads = TrellEngine::AdManager::Instance();
         if (!ads->IsReady(TrellEngine::ADType::RewardVideo)) return;
-        Stage::Ref<UiResultPanel> handle(this);
-        ads->ShowAd(TrellEngine::ADType::RewardVideo, [handle] {
-            UiResultPanel* live = handle.Get();
-            if (!live) return;
-            std::int32_t coins = live->Coin;
-            if (!CommonDate::IsWujin) AddSaturating(coins, live->Coin);  // the doubled payout
-            live->Leave(true, coins);
-        });
+        ads->ShowAd(TrellEngine::ADType::RewardVideo, Stage::WhileLive(this, [](UiResultPanel& result) {
+                        std::int32_t coins = result.Coin;
+                        if (!CommonDate::IsWujin) AddSaturating(coins, result.Coin);  // the doubled payout
+                        result.Leave(true, coins);
+                    }));
     }
 }
 

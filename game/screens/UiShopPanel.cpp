@@ -7,6 +7,7 @@
 #include "bridges/ADType.h"
 #include "bridges/AdManager.h"
 #include "engine/core/Random.h"
+#include "engine/core/WhileLive.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -60,13 +61,13 @@ void UiShopPanel::OnSetUp() {
 }
 
 void UiShopPanel::BindItems(Stage::Transform* list, bool isSkin) {
-    Stage::Ref<UiShopPanel> shop(this);
     for (std::size_t i = 0; i < list->ChildCount(); ++i) {
         Stage::SceneObject* item = &list->Child(i)->Owner();
         item->SetName(std::to_string(i));
-        StageExtend::OnClick(item, [shop, isSkin](Stage::SceneObject* clicked) {
-            if (UiShopPanel* live = shop.Get()) live->ItemClicked(clicked, isSkin);
-        });
+        StageExtend::OnClick(item,
+                             Stage::WhileLive(this, [isSkin](UiShopPanel& shop, Stage::SceneObject* clicked) {
+                                 shop.ItemClicked(clicked, isSkin);
+                             }));
     }
 }
 
@@ -143,10 +144,8 @@ void UiShopPanel::BtnClick(Stage::SceneObject* btn) {
     } else if (name == "Btn_Ad") {
         TrellEngine::AdManager* ads = TrellEngine::AdManager::Instance();
         if (!ads->IsReady(TrellEngine::ADType::RewardVideo)) return;
-        Stage::Ref<UiShopPanel> shop(this);
-        ads->ShowAd(TrellEngine::ADType::RewardVideo, [shop] {
-            if (UiShopPanel* live = shop.Get()) live->AddCoinHandler(AdReward);
-        });
+        ads->ShowAd(TrellEngine::ADType::RewardVideo,
+                    Stage::WhileLive(this, [](UiShopPanel& shop) { shop.AddCoinHandler(AdReward); }));
     }
 }
 
@@ -182,23 +181,21 @@ void UiShopPanel::Purchase() {
 void UiShopPanel::AddCoinHandler(std::int32_t coin) {
     if (Stage::SceneObject* anim = CoinAnim.Get()) anim->SetActive(true);
     TrellEngine::SSoundManager::PlayOnce(ClipsManager::CoinClip);
-    Stage::Ref<UiShopPanel> shop(this);
     const CoinCredits::Credit credit = CoinCredits::Promise(coin);
-    StageExtend::Invoke(&Owner(), CoinDelay, [shop, credit] {
-        UiShopPanel* live = shop.Get();
-        if (!live) return;
+    StageExtend::Invoke(&Owner(), CoinDelay, Stage::WhileLive(this, [credit](UiShopPanel& shop) {
         CoinCredits::Pay(credit);
-        live->ShowCoin();
-        Stage::Text* label = live->CoinLab.Get();
+        shop.ShowCoin();
+        Stage::Text* label = shop.CoinLab.Get();
         if (!label) return;
         Stage::Transform& tr = label->Owner().GetTransform();
-        Stage::Tween::LocalScale(tr, Stage::Vec3{1.2f, 1.2f, 1.2f}, 0.3f).OnComplete([shop, &tr] {
-            Stage::Tween::LocalScale(tr, Stage::Vec3{1, 1, 1}, 0.3f).OnComplete([shop] {
-                if (UiShopPanel* done = shop.Get())
-                    if (Stage::SceneObject* anim = done->CoinAnim.Get()) anim->SetActive(false);
-            });
-        });
-    });
+        Stage::Tween::LocalScale(tr, Stage::Vec3{1.2f, 1.2f, 1.2f}, 0.3f)
+            .OnComplete(Stage::WhileLive(&shop, [&tr](UiShopPanel& pulsed) {
+                Stage::Tween::LocalScale(tr, Stage::Vec3{1, 1, 1}, 0.3f)
+                    .OnComplete(Stage::WhileLive(&pulsed, [](UiShopPanel& done) {
+                        if (Stage::SceneObject* anim = done.CoinAnim.Get()) anim->SetActive(false);
+                    }));
+            }));
+    }));
 }
 
 void UiShopPanel::ShowCoin() {

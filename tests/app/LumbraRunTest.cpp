@@ -1,6 +1,8 @@
 // Runs the real lumbra executable headless and checks what it leaves behind and prints.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tests/app/RunLumbra.h"
 
 #include <sys/wait.h>
@@ -102,18 +104,38 @@ TEST_F(LumbraRun, AStoredProfileComesOutUnchangedAndMissingKeysGetDefaults) {
 }
 
 TEST_F(LumbraRun, AnUnreadableProfileIsKeptAsideAndReplaced) {
-    std::ofstream(Profile()) << "{ this is not json";
-    const RunResult r = RunFrames();
-    ASSERT_EQ(r.exitCode, 0);
-    EXPECT_EQ(ReadFile(Profile()), kNewProfile);
-    int aside = 0;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().starts_with("LocalDataMgr.unreadable-")) {
-            ++aside;
-            EXPECT_EQ(ReadFile(e.path()), "{ this is not json");
-        }
-    EXPECT_EQ(aside, 1);
-    EXPECT_NE(r.output.find("[Error] LocalDataMgr: the stored profile could not be used"), std::string::npos);
+    const std::string deep = R"({"Coin":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& stored : {std::string("{ this is not json"), deep}) {
+        SCOPED_TRACE(stored.substr(0, 20));
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+        std::ofstream(Profile()) << stored;
+        const RunResult r = RunFrames();
+        ASSERT_EQ(r.exitCode, 0);
+        EXPECT_EQ(ReadFile(Profile()), kNewProfile);
+        int aside = 0;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().starts_with("LocalDataMgr.unreadable-")) {
+                ++aside;
+                EXPECT_EQ(ReadFile(e.path()), stored);
+            }
+        EXPECT_EQ(aside, 1);
+        EXPECT_NE(r.output.find("[Error] LocalDataMgr: the stored profile could not be used"), std::string::npos);
+    }
+}
+
+TEST_F(LumbraRun, AHeadlessRunOpensNoSoundSystem) {
+    if (std::system("command -v strace > /dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+    const fs::path trace = dir / "trace.txt";
+    // Without SDL_AUDIODRIVER in the environment, as on a player's machine. The leak checker
+    // cannot run under a tracer.
+    const RunResult r = RunLumbra("--headless --frames 3 --data-dir " + dir.string(),
+                                  "env -u SDL_AUDIODRIVER ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e "
+                                  "trace=connect,openat -o " + trace.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const std::string calls = ReadFile(trace);
+    ASSERT_NE(calls.find("openat"), std::string::npos);
+    for (const char* probe : {"pulse/client.conf", "pulse/native", "/dev/snd/", "alsa.conf"})
+        EXPECT_EQ(calls.find(probe), std::string::npos) << probe;
 }
 
 /// Width and height from a PNG's header; zeros when it is no PNG.

@@ -4,6 +4,7 @@
 
 #include "tests/app/RunLumbra.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
@@ -69,6 +70,11 @@ TEST(ScriptParse, EveryBadLineIsReportedWithItsNumber) {
         {"3 screenshot", "screenshot takes one file name"},
         {"3 screenshot a.png b.png", "screenshot takes one file name"},
         {"3 quit now", "quit takes nothing after it"},
+        // Quoted words are cut short and show what would not print as bytes.
+        {"3 \x1b[2Jtap", "unknown command '\\x1b[2Jtap' ("},
+        {"a23456789012345678901234567890123456789 quit",
+         "'a2345678901234567890123456789012...' is not a time"},
+        {"\x01\\ quit", "'\\x01\\x5c' is not a time"},
     };
     for (const auto& [line, reason] : cases) {
         const ScriptParse parse = ParseScript(std::string("0 tap\n") + line + "\n", "x");
@@ -90,6 +96,23 @@ TEST(ScriptParse, AFileThatCannotBeReadIsOneClearError) {
                   "cannot read the script '/nonexistent/script.txt': No such file or directory"});
     EXPECT_EQ(LoadScript("/tmp").errors,
               std::vector<std::string>{"cannot read the script '/tmp': it is a folder"});
+    EXPECT_EQ(LoadScript("/dev/zero").errors,
+              std::vector<std::string>{"cannot read the script '/dev/zero': it is not a regular file"});
+    const fs::path fifo = fs::temp_directory_path() / ("lumbra-fifo-" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(
+        LoadScript(fifo.string()).errors,
+        std::vector<std::string>{"cannot read the script '" + fifo.string() + "': it is not a regular file"});
+    fs::remove(fifo);
+}
+
+TEST(ScriptParse, AByteOrderMarkAtTheStartIsAccepted) {
+    const ScriptParse parse = ParseScript(
+        "\xEF\xBB\xBF"
+        "1 tap\n2 quit\n",
+        "x");
+    EXPECT_TRUE(parse.errors.empty()) << parse.errors[0];
+    EXPECT_EQ(parse.commands.size(), 2u);
 }
 
 TEST(ScriptParse, TheCommandLineTakesAScriptFile) {

@@ -24,7 +24,6 @@ protected:
         calls = &world.GetEngine().Module<Stage::NativeBridge>().SetImplementation(
             std::make_unique<Stage::RecordingNativeCalls>());
     }
-    ~SDKManagerTest() override { SDKManager::IsVibrate = true; }
 
     Stage::TestWorld world;
     Stage::RecordingNativeCalls* calls = nullptr;

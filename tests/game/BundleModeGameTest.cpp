@@ -71,6 +71,11 @@ Record PlayIn(LoadMode mode) {
     Testing::StartedGame game;
     Record record;
     SResources::Mode = mode;
+    if (mode == LoadMode::Assetbundle) {
+        // The desktop has no platform folder of its own: name the one the bundles were built for.
+        TrellEngine::SPathTools::PlatformFolderName = "Linux";
+        SAssetBundleManager::AssetBundlePath = LUMBRA_BUNDLE_DIR;
+    }
     // The menu made at start-up goes; a new one comes from the current mode, as does the game scene.
     TrellEngine::UI::PanelRoot::WinPanel->GetChildPanel("UiMenuPanel")->CloseImmediate();
     game.World().Step();
@@ -118,11 +123,7 @@ Record PlayIn(LoadMode mode) {
 
 TEST(BundleModeGame, PlaysTheSameFromBundlesAsFromTheStore) {
     const Record store = PlayIn(LoadMode::Resources);
-    TrellEngine::SPathTools::PlatformFolderName = "Linux";
-    SAssetBundleManager::AssetBundlePath = LUMBRA_BUNDLE_DIR;
     const Record bundles = PlayIn(LoadMode::Assetbundle);
-    TrellEngine::SPathTools::PlatformFolderName.clear();
-    SAssetBundleManager::AssetBundlePath.clear();
 
     ASSERT_EQ(store.trees.size(), bundles.trees.size());
     for (std::size_t i = 0; i < store.trees.size(); ++i) {

@@ -34,10 +34,6 @@ enum class Outcome { Landed, Hit, None };
 class GameScene {
 public:
     explicit GameScene(Stage::TestWorld::Options options = {}) : _world(options) {
-        CommonDate::UserData = UserData{};
-        CommonDate::GameOver = false;
-        CommonDate::IsWin = false;
-        CommonDate::IsWujin = false;
         RegisterGameComponents();
         ClipsManager::Init();
         EXPECT_TRUE(_world.GetEngine().LoadScene("game"));
@@ -49,14 +45,7 @@ public:
         TrellEngine::EventControl::AddListener(this, "Fuhuo",
                                                Stage::Delegate<>([this] { FuhuoTimes.push_back(Now()); }));
     }
-    ~GameScene() {
-        TrellEngine::EventControl::RemvoeListener(this);
-        CommonDate::UserData = UserData{};
-        CommonDate::GameOver = false;
-        CommonDate::IsWin = false;
-        CommonDate::IsWujin = false;
-        SceneMgr::CurProgress = 0;
-    }
+    ~GameScene() { TrellEngine::EventControl::RemvoeListener(this); }
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 

@@ -26,7 +26,6 @@ namespace Mirel {
 namespace {
 
 TEST(GameStart, ConfiguresTheRunLoadsTheProfileAndReplacesTheStartScene) {
-    TrellEngine::LocalDataMgr::JsonData.clear();
     Stage::TestWorld world;
     RegisterGameComponents();
     TrellEngine::SResources::Mode = static_cast<TrellEngine::LoadMode>(7);
@@ -45,7 +44,6 @@ TEST(GameStart, ConfiguresTheRunLoadsTheProfileAndReplacesTheStartScene) {
     EXPECT_EQ(world.GetEngine().ActiveScene().Name(), "game");
     EXPECT_EQ(world.GetEngine().FindFirst<GameStart>(true), nullptr);
     EXPECT_NE(world.GetEngine().FindFirst<TrellEngine::LocalDataMgr>(), nullptr);
-    CommonDate::UserData = UserData{};
 }
 
 // The stored switches apply before the first frame is drawn: sound by the three volumes, vibration
@@ -56,7 +54,6 @@ TEST(GameStart, AppliesTheStoredSoundAndVibrationSwitches) {
     };
     for (const Case c : {Case{false, false}, Case{true, true}, Case{false, true}}) {
         SCOPED_TRACE(testing::Message() << "IsSound " << c.isSound << ", IsShake " << c.isShake);
-        TrellEngine::LocalDataMgr::JsonData.clear();
         Stage::TestWorld world;
         UserData stored;
         stored.IsSound = c.isSound;
@@ -74,13 +71,10 @@ TEST(GameStart, AppliesTheStoredSoundAndVibrationSwitches) {
         EXPECT_EQ(sound->LoopAudioSourc()->Volume(), volume);
         EXPECT_EQ(sound->OnceAudioSource()->Volume(), volume);
     }
-    TrellEngine::SDKManager::IsVibrate = true;
-    CommonDate::UserData = UserData{};
 }
 
 // The managers wake in the start-up order, and the screens are adapted to the design size.
 TEST(GameStart, WakesTheManagersInOrderAndAdaptsTheScreens) {
-    TrellEngine::LocalDataMgr::JsonData.clear();
     Stage::TestWorld::Options options;
     options.screenWidth = 1080;
     options.screenHeight = 2340;
@@ -102,7 +96,6 @@ TEST(GameStart, WakesTheManagersInOrderAndAdaptsTheScreens) {
         "<color=#878787>[Critical] Portrait adaptive...:(720.0, 1560.0)</color>",
     };
     EXPECT_EQ(awake, expected);
-    CommonDate::UserData = UserData{};
 }
 
 // Each start-up step in its place: the device and ad bridges wake first, then analytics and the

@@ -46,7 +46,6 @@ TEST(Girl, WithVibrationOffALandingDoesNotVibrate) {
     TrellEngine::SDKManager::IsVibrate = false;
     game.Start(true);
     EXPECT_EQ(game.LandAt(0), Outcome::Landed);
-    TrellEngine::SDKManager::IsVibrate = true;
     EXPECT_EQ(game.Scores.size(), 1u);
     EXPECT_EQ(game.Vibrations(), 0);
 }

@@ -1,6 +1,9 @@
 // The profile record's JSON text: exact form, defaults for missing keys, tolerance of strays.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "game/UserData.h"
 
 namespace Mirel {
@@ -44,8 +47,10 @@ TEST(UserData, MissingOrMistypedKeysTakeDefaultsAndUnknownKeysAreIgnored) {
 }
 
 TEST(UserData, TextsThatAreNotAnObjectAreRejected) {
-    for (const char* text : {"", "not json", "[1,2]", "42", R"({"Coin":1)"})
-        EXPECT_FALSE(UserData::FromJson(text)) << text;
+    const std::string deep = R"({"Coin":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text :
+         std::vector<std::string>{"", "not json", "[1,2]", "42", R"({"Coin":1)", R"({"Coin":1e400})", deep})
+        EXPECT_FALSE(UserData::FromJson(text)) << text.substr(0, 40);
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST_F(SceneFileTest, UnknownAndUnbuildableScenesAreReported) {
     EXPECT_TRUE(Logged("Template 'Doufu/gone' named by Scenes/broken is not in the resource store"));
     EXPECT_TRUE(Logged("Scene 'broken' could not be read"));
     EXPECT_EQ(GetEngine().ActiveScene().RootCount(), 0u);
+    EXPECT_EQ(GetEngine().FailedSceneLoads(), 1);  // the unknown one was refused at once
 }
 
 }  // namespace

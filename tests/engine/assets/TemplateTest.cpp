@@ -159,7 +159,7 @@ TEST_F(TemplateTest, UnusableFilesFailTheLoadWithALoggedReason) {
         const char* logged;
     };
     const Case cases[] = {
-        {"{ \"name\": \"Broken\", ", "is not valid JSON"},
+        {"{ \"name\": \"Broken\", ", "Resources/Bad/t0.tpl is not valid JSON"},  // names the file
         {"[1, 2]", "must hold a JSON object"},
         {R"({ "children": [ { "active": true } ] })", "every child needs a \"name\" string"},
         {R"({ "components": { "type": "TestProbe" } })", "\"components\" must be a list"},
@@ -176,8 +176,8 @@ TEST_F(TemplateTest, UnusableFilesFailTheLoadWithALoggedReason) {
         EXPECT_TRUE(Logged(c.logged)) << c.text;
     }
     World().ClearLines();
-    LoadTemplate("Bad/t0");
-    EXPECT_TRUE(Logged("Resources/Bad/t0.tpl is not valid JSON"));  // names the file
+    EXPECT_EQ(LoadTemplate("Bad/t0"), nullptr);
+    EXPECT_TRUE(World().Lines().empty());  // refused once, not read and reported again
 }
 
 TEST_F(TemplateTest, NestedInstancesTakeRenamesPlacementAndOverrides) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace {
 
@@ -100,6 +103,23 @@ TEST(DelegateTest, NullStateAndBadConstruction) {
     Base x;
     EXPECT_THROW(Delegate<int>(nobody, &Base::Hit), Stage::ArgumentError);
     EXPECT_THROW(Delegate<int>(&x, noMethod), Stage::ArgumentError);
+}
+
+struct Watched : Stage::Object {
+    void Hit(int v) { hits += v; }
+    int hits = 0;
+};
+
+TEST(DelegateTest, AnEngineObjectReceiverIsWatchedAndNeverCalledOnceDestroyed) {
+    auto receiver = std::make_unique<Watched>();
+    const Delegate<int> hit(receiver.get(), &Watched::Hit);
+    hit(2);
+    EXPECT_EQ(receiver->hits, 2);
+    EXPECT_FALSE(hit.ReceiverGone());
+    receiver.reset();
+    EXPECT_TRUE(hit.ReceiverGone());
+    EXPECT_THROW(hit(3), Stage::NullReferenceError);
+    EXPECT_EQ(hit, Delegate<int>(hit));  // still comparable, so removal finds it
 }
 
 }  // namespace

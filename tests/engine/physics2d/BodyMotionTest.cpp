@@ -98,6 +98,21 @@ TEST_F(BodyMotionTest, BodiesLiveWhileAColliderOrRigidBodyIsEnabled) {
     EXPECT_EQ(rb->GetTransform().Position(), Vec3(0, 0, 0));
 }
 
+TEST_F(BodyMotionTest, BoxesBox2DCannotWeighAreLeftOutInsteadOfAborting) {
+    struct Case {
+        Vec2 size, offset;
+    };
+    // Thin enough, or far enough from the body, that the corners collapse in floats.
+    for (const Case c :
+         {Case{{3e-4f, 3e-4f}, {0, 0}}, Case{{1, 1}, {1e7f, 0}}, Case{{0.1f, 0.1f}, {3e5f, 0}}}) {
+        BoxCollider2D* box = Box("Odd", {0, 0}, c.size, false);
+        box->SetOffset(c.offset);
+        world.Step(2);
+        Destroy(&box->Owner());
+    }
+    world.Step();
+}
+
 TEST_F(BodyMotionTest, NullBackendKeepsBodiesStillAndRefusesAChangeWhileBodiesExist) {
     Physics().UseBackend(PhysicsBackendKind2D::Null);
     Rigidbody2D* rb = Ball("Ball", {0, 5});

@@ -117,5 +117,24 @@ TEST(ScheduledCalls, RunWhileInactiveRepeatAndEndWithTheComponent) {
     EXPECT_EQ(once, 1);
 }
 
+TEST(ScheduledCalls, AHandleCancelsOnlyInTheEngineThatMadeIt) {
+    ScheduledCall kept;
+    {
+        TestWorld first;
+        kept = SceneObject::Create("H")->AddComponent<Host>()->Schedule(5, [] {});
+        EXPECT_TRUE(kept.IsPending());
+    }
+    EXPECT_FALSE(kept.IsPending());
+    TestWorld second;
+    int runs = 0;
+    const ScheduledCall fresh = SceneObject::Create("H")->AddComponent<Host>()->Schedule(0.1, [&] { ++runs; });
+    ASSERT_EQ(fresh.Id(), kept.Id());  // each engine counts from one
+    EXPECT_FALSE(kept.IsPending());
+    kept.Cancel();
+    EXPECT_TRUE(fresh.IsPending());
+    second.StepSeconds(0.2);
+    EXPECT_EQ(runs, 1);
+}
+
 }  // namespace
 }  // namespace Stage

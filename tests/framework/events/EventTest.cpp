@@ -46,7 +46,7 @@ TEST_F(EventTest, EveryArityReceivesTheDispatchedValues) {
     bus.AddListener("1", Delegate<std::string>(&a, &Recorder::Text));
     bus.AddListener("2", Delegate<int, bool>(&a, &Recorder::Pair));
     bus.AddListener("3", Delegate<int, std::string, double>(&a, &Recorder::Three));
-    bus.AddListener("4", Delegate<int, int, int, const char*>(&a, &Recorder::Four));
+    bus.AddListener("4", Delegate<int, int, int, std::string>(&a, &Recorder::Four));
     bus.Dispatch("0");
     bus.Dispatch("1", std::string("x"));
     bus.Dispatch("2", 7, false);

@@ -56,7 +56,7 @@ struct Recorder {
     void Three(int a, std::string b, double c) {
         calls->push_back(name + "(" + std::to_string(a) + "," + b + "," + std::to_string(c) + ")");
     }
-    void Four(int a, int b, int c, const char* d) {
+    void Four(int a, int b, int c, std::string d) {
         calls->push_back(name + "(" + std::to_string(a + b + c) + "," + d + ")");
     }
     void Pair(int a, bool b) {

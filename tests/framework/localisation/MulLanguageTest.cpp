@@ -113,7 +113,6 @@ TEST(UiLanguage, TranslatesItsLabelsTextAsAKey) {
     EXPECT_EQ(start->GetText(), "Start");
     EXPECT_EQ(unknown->GetText(), "未知");
     EXPECT_EQ(before->GetText(), "开始");  // translated once, before its first frame only
-    LanguageMgr::Clear();
     fs::remove_all(assets);
 }
 

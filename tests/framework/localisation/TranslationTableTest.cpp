@@ -68,11 +68,7 @@ protected:
         options.languageTag = "zh";
         return options;
     }
-    ~TranslationFileTest() override {
-        LanguageMgr::Clear();
-        TrellEngine::SResources::Mode = TrellEngine::LoadMode::Resources;
-        fs::remove_all(assets);
-    }
+    ~TranslationFileTest() override { fs::remove_all(assets); }
 
     fs::path assets = MakeAssets();
     Stage::TestWorld world{WorldOver(assets)};

@@ -22,11 +22,11 @@ namespace TrellEngine::Testing {
 
 class BundleFolderTest : public ::testing::Test {
 public:
-    BundleFolderTest() : assets(MakeAssets()), world(WorldOver(assets)) {}
+    BundleFolderTest() : assets(MakeAssets()), world(WorldOver(assets)) {
+        // Set once the engine runs: the engine's start puts these back to their first values.
+        SPathTools::PlatformFolderName = "Linux";
+    }
     ~BundleFolderTest() override {
-        SResources::Mode = LoadMode::Resources;
-        SPathTools::PlatformFolderName.clear();
-        SAssetBundleManager::AssetBundlePath.clear();
         std::error_code ec;
         std::filesystem::remove_all(assets, ec);
     }
@@ -55,8 +55,6 @@ public:
 
 private:
     static std::filesystem::path MakeAssets() {
-        SPathTools::PlatformFolderName = "Linux";
-        SAssetBundleManager::AssetBundlePath.clear();
         const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                           ("lumbra-bundles-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -22,10 +22,7 @@ protected:
     using Files = std::vector<std::pair<std::string, std::string>>;
 
     explicit ResourceFolderTest(const Files& files) : assets(Make(files)), world(WorldOver(assets)) {}
-    ~ResourceFolderTest() override {
-        SResources::Mode = LoadMode::Resources;
-        std::filesystem::remove_all(assets);
-    }
+    ~ResourceFolderTest() override { std::filesystem::remove_all(assets); }
 
     std::filesystem::path assets;
     Stage::TestWorld world;

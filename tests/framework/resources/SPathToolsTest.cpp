@@ -20,7 +20,7 @@ struct FolderCase {
 
 class PlatformFolder : public ::testing::TestWithParam<FolderCase> {
 protected:
-    ~PlatformFolder() override { SPathTools::PlatformFolderName.clear(); }
+    Stage::TestWorld world;  // each case's own engine, so no override is left from the last
 };
 
 TEST_P(PlatformFolder, NamesThePlatformUnlessOverridden) {

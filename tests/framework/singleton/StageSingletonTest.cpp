@@ -16,7 +16,6 @@ protected:
 
 class StageSingletonTest : public ::testing::Test {
 protected:
-    void SetUp() override { StageSingleBuffer::SingleBuffer.clear(); }
     Stage::TestWorld world;
 };
 

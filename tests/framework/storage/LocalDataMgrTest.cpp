@@ -26,13 +26,10 @@ std::string ReadFile(const fs::path& p) {
 class LocalDataMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LocalDataMgr::JsonData.clear();
-        LocalDataMgr::UpdateAction = nullptr;
         auto clock = std::make_unique<Stage::ManualClock>(Stage::Clock::TimePoint{} + 1000h);
         _clock = clock.get();
         world.GetEngine().SetWallClock(std::move(clock));
     }
-    void TearDown() override { LocalDataMgr::UpdateAction = nullptr; }
 
     fs::path File() const { return world.DataDir() / "LocalDataMgr.json"; }
     /// Runs the save hook as a counter and steps one frame.
@@ -114,7 +111,17 @@ TEST_F(LocalDataMgrTest, WritesLeaveNoTemporaryFileAndKeepAsideMovesTheFile) {
     EXPECT_TRUE(store->Save());
     EXPECT_EQ(ReadFile(File()), "fresh");
     for (const auto& entry : fs::directory_iterator(world.DataDir()))
-        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(LocalDataMgrTest, AnotherProgramsTemporaryFileDoesNotStandInTheWay) {
+    // What a second instance on the same folder would be writing at this moment.
+    fs::create_directories(File().string() + ".tmp");
+    LocalDataMgr* store = LocalDataMgr::Instance();
+    LocalDataMgr::JsonData = "mine";
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(ReadFile(File()), "mine");
+    EXPECT_TRUE(fs::is_directory(File().string() + ".tmp"));
 }
 
 TEST_F(LocalDataMgrTest, AFailedWriteIsReported) {

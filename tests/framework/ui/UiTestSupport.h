@@ -37,8 +37,6 @@ public:
     explicit UiWorld(Stage::TestWorld::Options options = Screen(720, 1280)) : world(options) {
         Stage::RegisterUiComponents();
         TrellEngine::UI::RegisterFrameworkUiComponents();
-        TrellEngine::UI::STabButtonGroup::Clear();
-        TrellEngine::UI::UiManager::FixedSize = {0, 0};  // as in a fresh process
         TrellEngine::UI::UiManager::Instance()->Init();
         TrellEngine::UI::UiManager::SetSize({720, 1280});
     }

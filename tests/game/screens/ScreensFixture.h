@@ -35,22 +35,11 @@ public:
                 const std::function<void(Stage::TestWorld&)>& prepare = {})
         : _world(options) {
         if (prepare) prepare(_world);
-        TrellEngine::LocalDataMgr::JsonData.clear();
-        CommonDate::UserData = UserData{};
-        CommonDate::GameOver = false;
-        CommonDate::IsWin = false;
-        CommonDate::IsWujin = false;
         if (!storedText.empty()) std::ofstream(_world.DataDir() / "LocalDataMgr.json") << storedText;
         RegisterGameComponents();
         _world.GetEngine().Module<Stage::RenderSystem>().SetDrawOnDemand(true);
         EXPECT_TRUE(_world.GetEngine().LoadScene("start"));
         _world.Step(3);  // start-up, then the game scene in place
-    }
-    ~StartedGame() {
-        CommonDate::UserData = UserData{};
-        CommonDate::GameOver = false;
-        CommonDate::IsWin = false;
-        CommonDate::IsWujin = false;
     }
     StartedGame(const StartedGame&) = delete;
     StartedGame& operator=(const StartedGame&) = delete;

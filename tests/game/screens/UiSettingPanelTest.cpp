@@ -66,7 +66,6 @@ protected:
         panel = ShownSettings(game);
         ASSERT_NE(panel, nullptr);
     }
-    void TearDown() override { SDKManager::IsVibrate = true; }
 
     StartedGame game;
     UiSettingPanel* panel = nullptr;
@@ -188,7 +187,6 @@ TEST(SettingRestartTest, SwitchesSurviveARestart) {
         EXPECT_NE(saved.find("\"IsSound\":false"), std::string::npos) << saved;
         EXPECT_NE(saved.find("\"IsShake\":false"), std::string::npos) << saved;
     }
-    SDKManager::IsVibrate = true;
     {
         StartedGame game(options);
         EXPECT_FALSE(CommonDate::UserData.IsSound);
@@ -203,7 +201,6 @@ TEST(SettingRestartTest, SwitchesSurviveARestart) {
         ASSERT_TRUE(game.Tap("Btn_Sound"));
         ExpectVolumes(1.0f);
     }
-    SDKManager::IsVibrate = true;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
 }
@@ -224,7 +221,6 @@ TEST_P(SettingLookTest, RendersWithoutErrors) {
     game.World().Step(2);
     look.Save(game.World(), "settings");
     Testing::ExpectNoErrorLines(game.World());
-    SDKManager::IsVibrate = true;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingLookTest, Testing::kPhoneLooks, Testing::LookName);
