@@ -183,6 +183,7 @@ void MeshScene::AddRenderer(MeshRenderer& renderer, const CameraView& view, floa
 }
 
 void MeshScene::UpdateVisibility() {
+    if (_renderers.empty()) return;
     const std::vector<Camera*> cameras = EnabledCameras(_engine);
     std::vector<CameraView> views;
     views.reserve(cameras.size());

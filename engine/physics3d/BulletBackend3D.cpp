@@ -169,11 +169,11 @@ public:
         }
     }
 
-    bool Sweep(BodyId3D self, Vec3 from, Vec3 to, BackendHit3D& hit) override {
+    bool Sweep(BodyId3D self, Vec3 from, Vec3 to, const std::vector<BodyId3D>& ignore, BackendHit3D& hit) override {
         Body* body = Find(self);
         if (!body || Vec3::Distance(from, to) < 1e-7f) return false;
         const btQuaternion rotation = body->object->getWorldTransform().getRotation();
-        SweepCallback callback(*this, body->object.get());
+        SweepCallback callback(*this, body->object.get(), ignore);
         _world.convexSweepTest(body->shape.get(), btTransform(rotation, ToBt(from)), btTransform(rotation, ToBt(to)),
                                callback);
         if (!callback.hasHit()) return false;
@@ -221,14 +221,16 @@ private:
         std::uint32_t mask;
     };
     struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
-        SweepCallback(const BulletBackend3D& o, const btCollisionObject* s)
-            : ClosestConvexResultCallback(btVector3(0, 0, 0), btVector3(0, 0, 0)), owner(o), self(s) {}
+        SweepCallback(const BulletBackend3D& o, const btCollisionObject* s, const std::vector<BodyId3D>& i)
+            : ClosestConvexResultCallback(btVector3(0, 0, 0), btVector3(0, 0, 0)), owner(o), self(s), ignore(i) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            return object != self && !owner.IsTrigger(object);
+            if (object == self || owner.IsTrigger(object)) return false;
+            return std::find(ignore.begin(), ignore.end(), owner.IdOf(object)) == ignore.end();
         }
         const BulletBackend3D& owner;
         const btCollisionObject* self;
+        const std::vector<BodyId3D>& ignore;
     };
 
     Body* Find(BodyId3D id) {

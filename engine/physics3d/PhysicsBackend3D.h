@@ -34,9 +34,10 @@ public:
     /// Hits of the segment from `from` to `to` against bodies whose layer bit is in `mask`, nearest
     /// first; only the nearest unless `all`. Triggers are hit too.
     virtual void RayCast(Vec3 from, Vec3 to, std::uint32_t mask, bool all, std::vector<BackendHit3D>& out) = 0;
-    /// The first solid body (not a trigger, not `self`) that the shape of `self` meets moving from
-    /// `from` to `to` (centre positions, rotation kept); false when the way is free.
-    virtual bool Sweep(BodyId3D self, Vec3 from, Vec3 to, BackendHit3D& hit) = 0;
+    /// The first solid body (not a trigger, not `self`, none of `ignore`) that the shape of `self`
+    /// meets moving from `from` to `to` (centre positions, rotation kept); false when the way is free.
+    virtual bool Sweep(BodyId3D self, Vec3 from, Vec3 to, const std::vector<BodyId3D>& ignore,
+                       BackendHit3D& hit) = 0;
 };
 
 std::unique_ptr<PhysicsBackend3D> CreateBulletBackend3D();

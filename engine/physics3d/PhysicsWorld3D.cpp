@@ -286,7 +286,12 @@ std::vector<RaycastHit> PhysicsWorld3D::RaycastAll(const Ray& ray, float maxDist
 bool PhysicsWorld3D::Sweep(CharacterController& controller, Vec3 from, Vec3 to, BackendHit3D& hit) {
     Sync();
     _backend->UpdateBounds();
-    return _backend->Sweep(controller.InstanceId(), from, to, hit);
+    // The controller's object's other colliders move with it: they never stop it.
+    std::vector<BodyId3D> own;
+    for (const auto& [id, body] : _bodies)
+        if (Collider* c = body.collider.Get(); c && c != &controller && &c->Owner() == &controller.Owner())
+            own.push_back(id);
+    return _backend->Sweep(controller.InstanceId(), from, to, own, hit);
 }
 
 }  // namespace Stage

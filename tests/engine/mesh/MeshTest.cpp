@@ -2,6 +2,8 @@
 // and a renderer's own copies.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/assets/ShaderRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/mesh/Material.h"
@@ -48,6 +50,32 @@ TEST(MeshFormatTest, RejectsMalformedFilesWithAReason) {
     }
 }
 
+TEST(MeshFormatTest, MangledFilesNeverCrashAndNeverGiveABrokenMesh) {
+    const std::string valid =
+        R"({"vertices": [[0,0,0],[0,1,0],[1,0,0],[1,1,0]], "triangles": [0,1,2,2,1,3], "uv": [[0,0],[0,1],[1,0],[1,1]]})";
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = valid;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const std::size_t at = random() % text.size();
+            switch (random() % 3) {
+                case 0: text[at] = "0123456789[],-.e\"x"[random() % 17]; break;
+                case 1: text.erase(at, 1 + random() % 6); break;
+                default: text.insert(at, 1, "9]-["[random() % 4]); break;
+            }
+        }
+        std::string error;
+        if (auto mesh = Mesh::Parse(text, "M/fuzz", error)) {
+            for (int index : mesh->Triangles()) ASSERT_LT(static_cast<std::size_t>(index), mesh->VertexCount()) << text;
+            ASSERT_EQ(mesh->Triangles().size() % 3, 0u) << text;
+            ASSERT_EQ(mesh->Normals().size(), mesh->VertexCount()) << text;
+        } else {
+            ASSERT_FALSE(error.empty()) << text;
+        }
+    }
+}
+
 TEST(MeshCombineTest, PlacesEveryInputByItsMatrixAndKeepsTrianglesApart) {
     auto box = Mesh::MakeBox({1, 2, 1});
     EXPECT_EQ(box->VertexCount(), 24u);
@@ -79,6 +107,14 @@ TEST(MaterialTest, FindsShadersByNameAndGivesRenderersTheirOwnCopies) {
     auto unknown = Material::Parse(R"({"shader": "No/Such"})", "Mat/odd");
     EXPECT_TRUE(world.HasLine("names no shader: No/Such"));
     EXPECT_EQ(unknown->GetShader()->Name(), "Mobile/Diffuse");  // the plain one stands in
+    for (const char* bad : {"not json", "[]", R"({"color": 5})", R"({"shader": 3})", R"({"color": [1, "x"]})"}) {
+        world.ClearLines();
+        const auto material = Material::Parse(bad, "Mat/bad");
+        EXPECT_FALSE(world.Lines().empty()) << bad;  // said why
+        if (material) {
+            EXPECT_EQ(material->GetShader()->Name(), "Mobile/Diffuse") << bad;
+        }
+    }
 
     auto* a = SceneObject::Create("A")->AddComponent<MeshRenderer>();
     auto* b = SceneObject::Create("B")->AddComponent<MeshRenderer>();

@@ -147,6 +147,7 @@ TEST_F(Physics3DTest, TheControllerStopsAtWallsSlidesAlongThemAndSaysWhatItHit) 
     Box("Ghost", {0, 1, 1.5f})->SetIsTrigger(true);  // triggers never stop it
     SceneObject* walker = SceneObject::Create("Walker");
     walker->GetTransform().SetPosition({0, 1.01f, 0});
+    walker->AddComponent<BoxCollider>()->SetSize({0.8f, 1.8f, 0.8f});  // its own box never stops it
     auto* controller = walker->AddComponent<CharacterController>();
     ContactLog* log = Log(controller);
     world.Step();
