@@ -15,6 +15,11 @@ SReadPacket::SReadPacket(std::span<const std::uint8_t> bytes) : SPacket(bytes) {
     SetSubCommand(ReadShort());
     SetSrcid(ReadInt64());
     SetDesid(ReadInt64());
+    // A cut-off header leaves the position inside it: the body would be header bytes.
+    if (curPos != PACKET_HEAD) {
+        Log::Debug("ReadBytes error!");
+        return;
+    }
     SetBody(ReadBytes(PacketLen() - PACKET_HEAD).value_or(std::vector<std::uint8_t>{}));
 }
 

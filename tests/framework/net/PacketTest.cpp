@@ -296,13 +296,19 @@ TEST(SReadPacket, BoundsFollowTheLengthFieldNotTheBuffer) {
     EXPECT_EQ(r.ReadShort(), 0);
 }
 
-TEST(SReadPacket, ABufferShorterThanAHeaderParsesToZeros) {
+// A header cut off before its ids: the values it has, zeros for the rest, and no body made of
+// header bytes even when the length field claims one.
+TEST(SReadPacket, ABufferShorterThanAHeaderHasNoBody) {
     NetTest::LogRecorder log;
-    const SReadPacket r(Bytes{0x10, 0x01, 0, 0});
+    Bytes cut = Header(9, 32);
+    cut.resize(25);
+    const SReadPacket r(cut);
     EXPECT_EQ(r.Version(), 4097);
-    EXPECT_EQ(r.PacketLen(), 0);
-    EXPECT_EQ(r.MesgId(), 0);
+    EXPECT_EQ(r.PacketLen(), 32);
+    EXPECT_EQ(r.MesgId(), 9);
+    EXPECT_EQ(r.Desid(), 0);
     EXPECT_TRUE(r.Body().empty());
+    EXPECT_TRUE(log.Has("[Debug] ReadInt64 error!"));
 }
 
 }  // namespace

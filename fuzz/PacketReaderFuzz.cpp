@@ -1,0 +1,70 @@
+// libFuzzer target: any bytes as a received packet, then a run of typed reads chosen by the
+// input itself. A read never passes the packet's end, nor the end its length field states.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "engine/core/Console.h"
+#include "framework/net/SReadPacket.h"
+
+using TrellEngine::Net::SPacket;
+using TrellEngine::Net::SReadPacket;
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Stage::Console::SetEcho(false);  // lines are still built and formatted, just not printed
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::span<const std::uint8_t> bytes(data, size);
+    SReadPacket packet(bytes);
+    const std::int64_t end = std::min<std::int64_t>(packet.PacketLen(), static_cast<std::int64_t>(size));
+    if (packet.PacketLen() >= SPacket::PACKET_HEAD && packet.PacketLen() <= static_cast<std::int64_t>(size))
+        Check(packet.Body().size() == static_cast<std::size_t>(packet.PacketLen() - SPacket::PACKET_HEAD));
+    else
+        Check(packet.Body().empty());
+
+    // The body's own bytes pick the reads: the same input decodes itself.
+    packet.RewindToBody();
+    for (std::size_t i = SPacket::PACKET_HEAD; i < size; ++i) {
+        const std::int32_t before = packet.Position();
+        switch (data[i] % 7) {
+            case 0:
+                packet.ReadByte();
+                break;
+            case 1:
+                packet.ReadBoolean();
+                break;
+            case 2:
+                packet.ReadShort();
+                break;
+            case 3:
+                packet.ReadInt();
+                break;
+            case 4:
+                packet.ReadInt64();
+                break;
+            case 5:
+                packet.ReadString();
+                break;
+            default: {
+                const auto got = packet.ReadBytes(static_cast<std::int8_t>(data[i]));
+                if (got) Check(static_cast<std::int32_t>(got->size()) == packet.Position() - before);
+                break;
+            }
+        }
+        Check(packet.Position() >= before);
+        Check(packet.Position() <= std::max<std::int64_t>(end, SPacket::PACKET_HEAD));
+    }
+    return 0;
+}
