@@ -22,7 +22,9 @@
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnStop(int) { g_stop = 1; }
+void OnStop(int) {
+    g_stop = 1;
+}
 
 int Listen(int port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -75,7 +75,7 @@ protected:
     void OnFrame() override {
         const bool connected = SNetMgr::Client().IsConnect();
         if (Stage::Text* status = _status.Get())
-            status->SetText(connected              ? "connected to " + _address
+            status->SetText(connected               ? "connected to " + _address
                             : _attemptEnded->load() ? "no server at " + _address
                                                     : "connecting to " + _address + "...");
     }
@@ -129,8 +129,8 @@ protected:
     void OnApplicationQuit() override {
         const EchoClient* client = Owner().Get<EchoClient>();
         if (client && client->Answers() < kHeadlessTaps)
-            Log::Error(fmt::format("sample_net_echo: {} of {} answers came back", client->Answers(),
-                                   kHeadlessTaps));
+            Log::Error(
+                fmt::format("sample_net_echo: {} of {} answers came back", client->Answers(), kHeadlessTaps));
     }
 };
 

@@ -1,0 +1,146 @@
+// net_soak: a loopback server sends 100 000 numbered packets of random sizes, its stream cut at
+// random places, never more packets ahead than the client has delivered on the connection (so
+// the one-a-frame delivery and the queue limit never have to drop one), while the client
+// disconnects at random and connects again. Checks that no packet is delivered twice, none out
+// of order or missing within a connection, every body arrives intact, and memory stays flat.
+//
+//   net_soak [--packets N] [--seed S]      (scripts/soak builds and runs it)
+//
+// Exit code 0 when every check holds; the figures go to stdout.
+
+#include <unistd.h>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/soak/SoakPeer.h"
+#include "engine/core/Console.h"
+#include "engine/testing/TestWorld.h"
+#include "framework/log/Log.h"
+#include "framework/net/SNetMgr.h"
+
+namespace {
+
+using TrellEngine::Net::SNetMgr;
+using TrellEngine::Net::SReadPacket;
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+struct Checks {
+    std::vector<bool> seen;
+    std::int32_t expectedSeq = 0;
+    std::int64_t delivered = 0, duplicates = 0, outOfOrder = 0, corrupt = 0;
+
+    void Deliver(SReadPacket& packet, Soak::Progress& progress) {
+        packet.RewindToBody();
+        const std::int32_t seq = packet.ReadInt();
+        const std::int32_t id = packet.ReadInt();
+        const auto padding = packet.ReadBytes(packet.PacketLen() - packet.Position());
+        if (id < 0 || static_cast<std::size_t>(id) >= seen.size() || !padding) {
+            ++corrupt;
+            return;
+        }
+        if (seen[static_cast<std::size_t>(id)]) ++duplicates;
+        seen[static_cast<std::size_t>(id)] = true;
+        if (seq != expectedSeq) ++outOfOrder;  // a gap is a loss while connected
+        expectedSeq = seq + 1;
+        for (std::size_t i = 0; i < padding->size(); ++i)
+            if ((*padding)[i] != Soak::PaddingByte(id, i)) {
+                ++corrupt;
+                break;
+            }
+        ++delivered;
+        ++progress.deliveredInConnection;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::int64_t total = 100000;
+    std::uint32_t seed = 1;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string arg = argv[i];
+        if (arg == "--packets")
+            total = std::atoll(argv[i + 1]);
+        else if (arg == "--seed")
+            seed = static_cast<std::uint32_t>(std::atoll(argv[i + 1]));
+    }
+    // A line per packet would be most of the run's work.
+    TrellEngine::Log::IsCritical = false;
+    TrellEngine::Log::IsDebug = false;
+
+    Stage::TestWorld world;
+    Soak::Progress progress;
+    Soak::SoakPeer peer(progress, total, 40, seed);
+    Checks checks;
+    checks.seen.assign(static_cast<std::size_t>(total), false);
+    SNetMgr::ReceiveCallBack = [&](SReadPacket& p) { checks.Deliver(p, progress); };
+
+    std::mt19937 random(seed);
+    const auto start = std::chrono::steady_clock::now();
+    std::int64_t frames = 0, connects = 0, disconnects = 0, reconnectAt = 0;
+    double rssEarly = 0, rssPeak = 0;
+    bool attempting = false;
+    std::atomic<bool> attemptEnded{false};  // set on the completion thread
+    while (true) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::minutes(5)) {
+            std::printf("net_soak: timed out\n");
+            return 1;
+        }
+        const bool connected = SNetMgr::Client().IsConnect();
+        if (connected || attemptEnded) attempting = false;
+        if (connected && progress.allSent && progress.deliveredInConnection == progress.sentInConnection)
+            break;
+        if (connected && random() % 2000 == 0) {
+            SNetMgr::Disconnect();
+            ++disconnects;
+            reconnectAt = frames + 1 + random() % 60;
+        } else if (!connected && !attempting && frames >= reconnectAt) {
+            progress.deliveredInConnection = 0;
+            checks.expectedSeq = 0;
+            attemptEnded = false;
+            SNetMgr::Connect("127.0.0.1", peer.Port(), [&attemptEnded] { attemptEnded = true; });
+            attempting = true;
+            ++connects;
+        }
+        world.Step();
+        ++frames;
+        if (!rssEarly && checks.delivered >= total / 10) rssEarly = ResidentMegabytes();
+        if (frames % 1000 == 0) rssPeak = std::max(rssPeak, ResidentMegabytes());
+    }
+    SNetMgr::Disconnect();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double rssEnd = ResidentMegabytes();
+    rssPeak = std::max(rssPeak, rssEnd);
+
+    const std::int64_t sent = progress.sentTotal;
+    std::printf("net_soak: %lld packets sent, %lld delivered, %lld lost in flight at a disconnect\n",
+                static_cast<long long>(sent), static_cast<long long>(checks.delivered),
+                static_cast<long long>(sent - checks.delivered));
+    std::printf("net_soak: %lld connects, %lld disconnects, %lld frames, %.1f s\n",
+                static_cast<long long>(connects), static_cast<long long>(disconnects),
+                static_cast<long long>(frames), seconds);
+    std::printf("net_soak: duplicates %lld, out of order or missing within a connection %lld, corrupt %lld\n",
+                static_cast<long long>(checks.duplicates), static_cast<long long>(checks.outOfOrder),
+                static_cast<long long>(checks.corrupt));
+    std::printf("net_soak: resident memory %.1f MB after 10%%, %.1f MB at the end, %.1f MB at most\n",
+                rssEarly, rssEnd, rssPeak);
+    const bool flat = rssPeak - rssEarly < 16.0;
+    const bool ok = checks.duplicates == 0 && checks.outOfOrder == 0 && checks.corrupt == 0 && flat &&
+                    checks.delivered > 0;
+    std::printf("net_soak: %s\n", ok ? "passed" : "FAILED");
+    SNetMgr::ReceiveCallBack = nullptr;
+    return ok ? 0 : 1;
+}
