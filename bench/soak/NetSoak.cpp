@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
 
     std::mt19937 random(seed);
     const auto start = std::chrono::steady_clock::now();
-    std::int64_t frames = 0, connects = 0, disconnects = 0, reconnectAt = 0;
+    std::int64_t frames = 0, connects = 0, disconnects = 0, reconnectAt = 0, lastDelivered = 0;
     double rssEarly = 0, rssPeak = 0;
     bool attempting = false;
     std::atomic<bool> attemptEnded{false};  // set on the completion thread
@@ -103,7 +103,10 @@ int main(int argc, char** argv) {
         if (connected || attemptEnded) attempting = false;
         if (connected && progress.allSent && progress.deliveredInConnection == progress.sentInConnection)
             break;
-        if (connected && random() % 2000 == 0) {
+        // At random, about once in 500 deliveries: the frame loop itself spins far faster.
+        const bool deliveredOne = checks.delivered != lastDelivered;
+        lastDelivered = checks.delivered;
+        if (connected && deliveredOne && random() % 500 == 0) {
             SNetMgr::Disconnect();
             ++disconnects;
             reconnectAt = frames + 1 + random() % 60;

@@ -60,6 +60,7 @@ TEST_F(TcpClient, SendsQueuedPacketsOnePerFrameOnceConnectedAndCallsBackFromTheC
         connectedInCallback = SNetMgr::Client().IsConnect();
         called = true;
     });
+    EXPECT_TRUE(net.log.Has("[Critical] SNetMgr Awake..."));
     EXPECT_TRUE(net.log.Has("[Critical] SSocket: Begin connect to server:127.0.0.1 port:" +
                             std::to_string(peer.Port())));
     SNetMgr::SendMessage(first);  // while connecting: they wait
