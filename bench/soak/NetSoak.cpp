@@ -65,6 +65,72 @@ struct Checks {
     }
 };
 
+/// The client's side of the run: the frame loop, the random disconnects and reconnects.
+struct Run {
+    std::int64_t frames = 0, connects = 0, disconnects = 0;
+    double seconds = 0, rssEarly = 0, rssPeak = 0, rssEnd = 0;
+    bool timedOut = false;
+};
+
+Run Drive(Stage::TestWorld& world, Soak::Progress& progress, Checks& checks, int port, std::int64_t total,
+          std::uint32_t seed) {
+    Run run;
+    std::mt19937 random(seed);
+    const auto start = std::chrono::steady_clock::now();
+    std::int64_t reconnectAt = 0, lastDelivered = 0;
+    bool attempting = false;
+    std::atomic<bool> attemptEnded{false};  // set on the completion thread
+    while (!(run.timedOut = std::chrono::steady_clock::now() - start > std::chrono::minutes(5))) {
+        const bool connected = SNetMgr::Client().IsConnect();
+        if (connected || attemptEnded) attempting = false;
+        if (connected && progress.allSent && progress.deliveredInConnection == progress.sentInConnection)
+            break;
+        // At random, about once in 500 deliveries: the frame loop itself spins far faster.
+        const bool deliveredOne = checks.delivered != lastDelivered;
+        lastDelivered = checks.delivered;
+        if (connected && deliveredOne && random() % 500 == 0) {
+            SNetMgr::Disconnect();
+            ++run.disconnects;
+            reconnectAt = run.frames + 1 + random() % 60;
+        } else if (!connected && !attempting && run.frames >= reconnectAt) {
+            progress.deliveredInConnection = 0;
+            checks.expectedSeq = 0;
+            attemptEnded = false;
+            SNetMgr::Connect("127.0.0.1", port, [&attemptEnded] { attemptEnded = true; });
+            attempting = true;
+            ++run.connects;
+        }
+        world.Step();
+        ++run.frames;
+        if (!run.rssEarly && checks.delivered >= total / 10) run.rssEarly = ResidentMegabytes();
+        if (run.frames % 1000 == 0) run.rssPeak = std::max(run.rssPeak, ResidentMegabytes());
+    }
+    SNetMgr::Disconnect();  // before `attemptEnded` goes: no attempt may outlive it
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.rssEnd = ResidentMegabytes();
+    run.rssPeak = std::max(run.rssPeak, run.rssEnd);
+    return run;
+}
+
+bool Report(const Run& run, const Checks& checks, std::int64_t sent) {
+    std::printf("net_soak: %lld packets sent, %lld delivered, %lld lost in flight at a disconnect\n",
+                static_cast<long long>(sent), static_cast<long long>(checks.delivered),
+                static_cast<long long>(sent - checks.delivered));
+    std::printf("net_soak: %lld connects, %lld disconnects, %lld frames, %.1f s%s\n",
+                static_cast<long long>(run.connects), static_cast<long long>(run.disconnects),
+                static_cast<long long>(run.frames), run.seconds, run.timedOut ? " (timed out)" : "");
+    std::printf("net_soak: duplicates %lld, out of order or missing within a connection %lld, corrupt %lld\n",
+                static_cast<long long>(checks.duplicates), static_cast<long long>(checks.outOfOrder),
+                static_cast<long long>(checks.corrupt));
+    std::printf("net_soak: resident memory %.1f MB after 10%%, %.1f MB at the end, %.1f MB at most\n",
+                run.rssEarly, run.rssEnd, run.rssPeak);
+    const bool flat = run.rssPeak - run.rssEarly < 16.0;
+    const bool ok = !run.timedOut && checks.duplicates == 0 && checks.outOfOrder == 0 &&
+                    checks.corrupt == 0 && flat && checks.delivered > 0;
+    std::printf("net_soak: %s\n", ok ? "passed" : "FAILED");
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,63 +153,7 @@ int main(int argc, char** argv) {
     Checks checks;
     checks.seen.assign(static_cast<std::size_t>(total), false);
     SNetMgr::ReceiveCallBack = [&](SReadPacket& p) { checks.Deliver(p, progress); };
-
-    std::mt19937 random(seed);
-    const auto start = std::chrono::steady_clock::now();
-    std::int64_t frames = 0, connects = 0, disconnects = 0, reconnectAt = 0, lastDelivered = 0;
-    double rssEarly = 0, rssPeak = 0;
-    bool attempting = false;
-    std::atomic<bool> attemptEnded{false};  // set on the completion thread
-    while (true) {
-        if (std::chrono::steady_clock::now() - start > std::chrono::minutes(5)) {
-            std::printf("net_soak: timed out\n");
-            return 1;
-        }
-        const bool connected = SNetMgr::Client().IsConnect();
-        if (connected || attemptEnded) attempting = false;
-        if (connected && progress.allSent && progress.deliveredInConnection == progress.sentInConnection)
-            break;
-        // At random, about once in 500 deliveries: the frame loop itself spins far faster.
-        const bool deliveredOne = checks.delivered != lastDelivered;
-        lastDelivered = checks.delivered;
-        if (connected && deliveredOne && random() % 500 == 0) {
-            SNetMgr::Disconnect();
-            ++disconnects;
-            reconnectAt = frames + 1 + random() % 60;
-        } else if (!connected && !attempting && frames >= reconnectAt) {
-            progress.deliveredInConnection = 0;
-            checks.expectedSeq = 0;
-            attemptEnded = false;
-            SNetMgr::Connect("127.0.0.1", peer.Port(), [&attemptEnded] { attemptEnded = true; });
-            attempting = true;
-            ++connects;
-        }
-        world.Step();
-        ++frames;
-        if (!rssEarly && checks.delivered >= total / 10) rssEarly = ResidentMegabytes();
-        if (frames % 1000 == 0) rssPeak = std::max(rssPeak, ResidentMegabytes());
-    }
-    SNetMgr::Disconnect();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double rssEnd = ResidentMegabytes();
-    rssPeak = std::max(rssPeak, rssEnd);
-
-    const std::int64_t sent = progress.sentTotal;
-    std::printf("net_soak: %lld packets sent, %lld delivered, %lld lost in flight at a disconnect\n",
-                static_cast<long long>(sent), static_cast<long long>(checks.delivered),
-                static_cast<long long>(sent - checks.delivered));
-    std::printf("net_soak: %lld connects, %lld disconnects, %lld frames, %.1f s\n",
-                static_cast<long long>(connects), static_cast<long long>(disconnects),
-                static_cast<long long>(frames), seconds);
-    std::printf("net_soak: duplicates %lld, out of order or missing within a connection %lld, corrupt %lld\n",
-                static_cast<long long>(checks.duplicates), static_cast<long long>(checks.outOfOrder),
-                static_cast<long long>(checks.corrupt));
-    std::printf("net_soak: resident memory %.1f MB after 10%%, %.1f MB at the end, %.1f MB at most\n",
-                rssEarly, rssEnd, rssPeak);
-    const bool flat = rssPeak - rssEarly < 16.0;
-    const bool ok = checks.duplicates == 0 && checks.outOfOrder == 0 && checks.corrupt == 0 && flat &&
-                    checks.delivered > 0;
-    std::printf("net_soak: %s\n", ok ? "passed" : "FAILED");
+    const Run run = Drive(world, progress, checks, peer.Port(), total, seed);
     SNetMgr::ReceiveCallBack = nullptr;
-    return ok ? 0 : 1;
+    return Report(run, checks, progress.sentTotal) ? 0 : 1;
 }

@@ -37,8 +37,8 @@ private:
     std::thread _thread;
 };
 
-/// The body of packet `globalId`, number `seq` of its connection: both ids, then `padding` bytes
-/// that follow from the id, so a delivered body can be checked byte for byte.
+/// A packet's body is its number on the connection, its number in the run, then padding whose
+/// bytes follow from the latter, so a delivered body can be checked byte for byte.
 std::uint8_t PaddingByte(std::int32_t globalId, std::size_t index);
 
 }  // namespace Soak

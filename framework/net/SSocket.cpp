@@ -31,11 +31,7 @@ bool SSocket::Connect(const std::string& ip, int port, std::function<void()> cal
     _remoteIp = *remote;
     Log::Critical("SSocket: Begin connect to server:" + ip + " port:" + std::to_string(port));
     _connectInfo.IsConnect = false;
-    std::uint64_t generation;
-    {
-        std::lock_guard guard(_lock);
-        generation = NewGeneration();
-    }
+    const std::uint64_t generation = EndAttempts();
     return _socket.ConnectTcp(
         _remoteIp,
         [this, generation, callBack = std::move(callBack)](bool ok, const std::string&) {
@@ -45,6 +41,8 @@ bool SSocket::Connect(const std::string& ip, int port, std::function<void()> cal
 }
 
 void SSocket::OnConnected(std::uint64_t generation, bool ok, const std::function<void()>& callBack) {
+    // Held through the callback, so that a disconnect can wait for one that is running.
+    std::lock_guard running(_callbackLock);
     {
         std::lock_guard guard(_lock);
         if (generation != _generation) return;  // a later connect or a disconnect took over
@@ -90,12 +88,8 @@ bool SSocket::UDPConnect(const std::string& ip, int port) {
         return false;
     }
     Log::Debug("UDPConnect:" + _remoteIp.ToString());
-    std::uint64_t generation;
-    {
-        std::lock_guard guard(_lock);
-        generation = NewGeneration();
-        _connectInfo.IsConnect = true;
-    }
+    const std::uint64_t generation = EndAttempts();
+    _connectInfo.IsConnect = true;
     StartReceive(generation);
     return true;
 }
@@ -106,11 +100,8 @@ void SSocket::Disconnect() {
         Log::Critical("SSocket: 断开连接...");
         if (!error.empty()) Log::Error("SSocket: 断开连接错误..." + error);
     }
-    {
-        std::lock_guard guard(_lock);
-        _connectInfo.IsConnect = false;
-        NewGeneration();
-    }
+    _connectInfo.IsConnect = false;
+    EndAttempts();
     _sendList.clear();
 }
 
@@ -122,6 +113,17 @@ void SSocket::Clear() {
         _receiveBlockList.clear();
     }
     _sendList.clear();
+}
+
+std::uint64_t SSocket::EndAttempts() {
+    std::uint64_t generation;
+    {
+        std::lock_guard guard(_lock);
+        generation = NewGeneration();
+    }
+    // A connect callback already running finishes first (on its own thread it re-enters freely).
+    std::lock_guard wait(_callbackLock);
+    return generation;
 }
 
 std::uint64_t SSocket::NewGeneration() {

@@ -35,8 +35,10 @@ public:
     ~SSocket() override;
 
     /// Starts a TCP connection: true when the attempt has started. `callBack` (may be empty) runs
-    /// on the completion thread when the attempt ends, successful or not (tell by IsConnect());
-    /// an attempt ended by Disconnect runs nothing.
+    /// on the completion thread when the attempt ends, successful or not (tell by IsConnect()).
+    /// An attempt ended by Disconnect or a new connect runs nothing: once either returns, no
+    /// callback of an earlier attempt is running or will run, so it must not wait for the main
+    /// loop.
     bool Connect(const std::string& ip, int port, std::function<void()> callBack) override;
     /// Connects again to the stored address, the same kind as before: TCP through Connect, UDP
     /// through UDPConnect (then `callBack` runs at once, on the caller's thread).
@@ -79,6 +81,8 @@ private:
     void DispatchStep();
     /// Starts a new generation with empty lists; returns it. Caller holds _lock.
     std::uint64_t NewGeneration();
+    /// A new generation, once no connect callback of an older one is running any more.
+    std::uint64_t EndAttempts();
     void StartReceive(std::uint64_t generation);
     bool OnBytes(std::uint64_t generation, std::span<const std::uint8_t> bytes);
     void OnReceiveEnd(std::uint64_t generation, SocketIo::ReceiveEnd end, const std::string& text);
@@ -95,6 +99,8 @@ private:
     PacketStreamCutter _receiveCache{262144};
     std::uint64_t _generation = 0;
     bool _receiveEnded = false;  // the receive loop of this generation has stopped
+
+    std::recursive_mutex _callbackLock;  // held while a connect callback runs
 
     SConnectInfo _connectInfo;
     SSocketType _socketType = SSocketType::tcp;

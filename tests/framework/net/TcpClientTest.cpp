@@ -263,6 +263,20 @@ TEST_F(TcpClient, AFailedConnectRunsTheCallbackWithIsConnectFalse) {
     EXPECT_TRUE(net.log.Has("[Error] SSocket:创建异步连接失败..."));
 }
 
+// What the callback uses may go once Disconnect returns: a callback still running is waited for.
+TEST_F(TcpClient, DisconnectReturnsOnlyAfterARunningConnectCallbackHasFinished) {
+    std::atomic<bool> started{false}, finished{false};
+    SNetMgr::Connect("127.0.0.1", peer.Port(), [&] {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        finished = true;
+    });
+    ASSERT_TRUE(WaitFor([&] { return started.load(); }));
+    SNetMgr::Disconnect();
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(SNetMgr::Client().IsConnect());
+}
+
 TEST(TcpClientPending, APeerThatNeverAcceptsLeavesItConnectingUntilDisconnect) {
     NetWorld net;
     TcpPeer silent(false, 0);
