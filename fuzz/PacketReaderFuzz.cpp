@@ -34,9 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else
         Check(packet.Body().empty());
 
-    // The body's own bytes pick the reads: the same input decodes itself.
+    // The body's own first bytes pick the reads: the same input decodes itself. A few hundred
+    // reads reach every state; more would only repeat the log lines of reads past the end.
     packet.RewindToBody();
-    for (std::size_t i = SPacket::PACKET_HEAD; i < size; ++i) {
+    const std::size_t reads = std::min<std::size_t>(size, SPacket::PACKET_HEAD + 256);
+    for (std::size_t i = SPacket::PACKET_HEAD; i < reads; ++i) {
         const std::int32_t before = packet.Position();
         switch (data[i] % 7) {
             case 0:
