@@ -30,7 +30,6 @@ bool SSocket::Connect(const std::string& ip, int port, std::function<void()> cal
     }
     _remoteIp = *remote;
     Log::Critical("SSocket: Begin connect to server:" + ip + " port:" + std::to_string(port));
-    _connectInfo.IsConnect = false;
     const std::uint64_t generation = EndAttempts();
     return _socket.ConnectTcp(
         _remoteIp,
@@ -82,13 +81,13 @@ bool SSocket::UDPConnect(const std::string& ip, int port) {
         return false;
     }
     _remoteIp = *remote;
+    // Before the new socket: a connect completing meanwhile must not arm a receive on it.
+    const std::uint64_t generation = EndAttempts();
     if (!_socket.OpenUdp(_remoteIp, error)) {
         Log::Error("UDPConnect Is Error..." + error);
-        _connectInfo.IsConnect = false;
         return false;
     }
     Log::Debug("UDPConnect:" + _remoteIp.ToString());
-    const std::uint64_t generation = EndAttempts();
     _connectInfo.IsConnect = true;
     StartReceive(generation);
     return true;
@@ -100,7 +99,6 @@ void SSocket::Disconnect() {
         Log::Critical("SSocket: 断开连接...");
         if (!error.empty()) Log::Error("SSocket: 断开连接错误..." + error);
     }
-    _connectInfo.IsConnect = false;
     EndAttempts();
     _sendList.clear();
 }
@@ -127,6 +125,8 @@ std::uint64_t SSocket::EndAttempts() {
 }
 
 std::uint64_t SSocket::NewGeneration() {
+    // Under the lock, so a completion of the generation that ends cannot set it again.
+    _connectInfo.IsConnect = false;
     _receiveCache.Clear();
     _receiveList.clear();
     _receiveBlockList.clear();

@@ -79,7 +79,7 @@ public:
 private:
     void SendStep();
     void DispatchStep();
-    /// Starts a new generation with empty lists; returns it. Caller holds _lock.
+    /// Starts a new generation, not connected, with empty lists; returns it. Caller holds _lock.
     std::uint64_t NewGeneration();
     /// A new generation, once no connect callback of an older one is running any more.
     std::uint64_t EndAttempts();
