@@ -7,6 +7,7 @@
 #include <span>
 
 #include "engine/core/Console.h"
+#include "framework/log/Log.h"
 #include "framework/net/SReadPacket.h"
 
 using TrellEngine::Net::SPacket;
@@ -21,7 +22,9 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Stage::Console::SetEcho(false);  // lines are still built and formatted, just not printed
+    // Reads past the end log at the debug level: that line would be nearly all the work.
+    TrellEngine::Log::IsDebug = false;
+    Stage::Console::SetEcho(false);
     return 0;
 }
 
