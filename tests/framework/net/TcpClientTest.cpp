@@ -239,6 +239,19 @@ TEST_F(TcpClient, DisconnectDiscardsQueuedOutgoingAndUndeliveredPackets) {
     EXPECT_TRUE(net.deliveries.empty());
 }
 
+TEST_F(TcpClient, ReConnectConnectsAgainToTheStoredAddress) {
+    ConnectToPeer();
+    SNetMgr::Disconnect();
+    std::atomic<bool> called{false};
+    SNetMgr::ReConnect([&] { called = true; });
+    ASSERT_TRUE(WaitFor([&] { return called.load(); }));
+    EXPECT_TRUE(SNetMgr::Client().IsConnect());
+    EXPECT_EQ(SNetMgr::Client().ConnectInfo().Ip, "127.0.0.1");
+    EXPECT_EQ(SNetMgr::Client().ConnectInfo().Port, peer.Port());
+    EXPECT_EQ(net.log.Count("SSocket: Begin connect to server:127.0.0.1 port:" + std::to_string(peer.Port())),
+              2);
+}
+
 TEST_F(TcpClient, RefusesAnEmptyHostAndOneThatDoesNotResolve) {
     bool called = false;
     SSocket& client = SNetMgr::Client();
