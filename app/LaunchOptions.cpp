@@ -106,6 +106,13 @@ const std::map<std::string, Flag>& Flags() {
               o.dataDir = v;
               return std::string();
           }}},
+        {"--assets",
+         {Value::Required,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--assets needs a folder");
+              o.assetsDir = v;
+              return std::string();
+          }}},
         {"--script",
          {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
@@ -183,6 +190,7 @@ std::string UsageText() {
            "  --seed N            seed of the random source, for repeatable runs\n"
            "  --lang CODE         language tag instead of the system's (zh, zh-Hans, zh-Hant, ja, en, ...)\n"
            "  --data-dir DIR      folder for the player's profile instead of the per-user folder\n"
+           "  --assets DIR        the asset folder (default: the installed one beside the program)\n"
            "  --screen WxH        screen size in pixels (default 720x1280)\n"
            "  --screenshot FILE[@FRAME]\n"
            "                      write frame FRAME (counting from 1) as a PNG; without @FRAME the last\n"

@@ -18,6 +18,8 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::string languageTag;
     std::string dataDir;
+    /// --assets DIR: the asset folder; empty to look beside the program.
+    std::string assetsDir;
     int screenWidth = 720;
     int screenHeight = 1280;
     /// --screenshot FILE[@FRAME]: empty for none; without a frame, the last frame before quitting.

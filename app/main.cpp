@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetFolder.h"
 #include "app/Autoplay.h"
 #include "app/DesktopKeys.h"
 #include "app/LaunchOptions.h"
@@ -21,6 +22,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/modules/DefaultModules.h"
 #include "engine/render/RenderSystem.h"
 #include "game/GameComponents.h"
 
@@ -74,7 +76,16 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.seed) Stage::Random::Seed(*parsed.options.seed);
 
-    Stage::Engine engine(Lumbra::EngineOptionsFrom(parsed.options));
+    const Lumbra::AssetFolder assets =
+        Lumbra::FindAssetFolder(parsed.options.assetsDir, Lumbra::ExecutablePath(), LUMBRA_ASSET_DIR);
+    if (!assets.error.empty()) {
+        std::cerr << "lumbra: " << assets.error << "\n";
+        return 2;
+    }
+    Stage::EngineOptions engineOptions = Lumbra::EngineOptionsFrom(parsed.options);
+    engineOptions.assetsDir = assets.path;
+    Stage::Engine engine(engineOptions);
+    Stage::InstallDefaultModules(engine);
     Mirel::RegisterGameComponents();
 
     // Ctrl-C and SIGTERM end the run like closing the window: the quit call-ins still run.

@@ -6,13 +6,13 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/modules/DefaultModules.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRect.h"
 #include "framework/ui/FrameworkUiComponents.h"
 #include "framework/ui/PanelRoot.h"
@@ -70,7 +70,7 @@ void BM_UiFrame(benchmark::State& state) {
     options.headless = true;
     options.fixedDelta = 1.0 / 60.0;
     Stage::Engine engine(options);
-    Stage::RegisterUiComponents();
+    Stage::InstallDefaultModules(engine);
     TrellEngine::UI::RegisterFrameworkUiComponents();
     TrellEngine::UI::UiManager::Instance()->Init();
     TrellEngine::UI::UiManager::SetSize({720, 1280});

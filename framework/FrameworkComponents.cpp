@@ -1,8 +1,10 @@
 #include "framework/FrameworkComponents.h"
 
+#include "framework/ai/AiComponents.h"
 #include "framework/effects/EffectComponents.h"
 #include "framework/localisation/LocalisationComponents.h"
 #include "framework/ui/FrameworkUiComponents.h"
+#include "framework/velt/VeltComponents.h"
 
 namespace TrellEngine {
 
@@ -10,6 +12,8 @@ void RegisterFrameworkComponents() {
     RegisterEffectComponents();
     RegisterLocalisationComponents();
     UI::RegisterFrameworkUiComponents();
+    AI::RegisterAiComponents();
+    VeltEngine::RegisterVeltComponents();
 }
 
 }  // namespace TrellEngine

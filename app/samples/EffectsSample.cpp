@@ -15,7 +15,7 @@
 
 #include <fmt/format.h>
 
-#include "app/samples/SampleMain.h"
+#include "app/samples/FrameworkSample.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -77,5 +77,5 @@ void Build(Stage::Engine&) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return Lumbra::Samples::RunSample(argc, argv, "sample_effects", Build);
+    return Lumbra::Samples::RunFrameworkSample(argc, argv, "sample_effects", Build);
 }

@@ -4,7 +4,7 @@
 //
 //   sample_echo_server &                               (prints its port)
 //   LUMBRA_ECHO_PORT=N sample_net_echo                 (a window; tap Send)
-//   LUMBRA_ECHO_PORT=N sample_net_echo --headless --frames 3000 --fixed-dt 0.0166
+//   LUMBRA_ECHO_PORT=N sample_net_echo --headless --frames 1800
 //
 // LUMBRA_ECHO_HOST (default 127.0.0.1) and LUMBRA_ECHO_PORT (default 47800) say where the server
 // is. Headless, the sample taps Send itself through the real pointer path three times once
@@ -13,12 +13,14 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
-#include "app/PointerTap.h"
-#include "app/samples/SampleMain.h"
+#include "app/samples/FrameworkSample.h"
+#include "app/samples/SampleTaps.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
@@ -41,6 +43,7 @@ using TrellEngine::Net::SWritePacket;
 
 constexpr std::int16_t kEchoId = 1;
 constexpr int kHeadlessTaps = 3;
+constexpr std::int64_t kHeadlessFrames = 1800;  // taps are planned up to here (30 s at 60 a second)
 
 std::string EnvOr(const char* name, const char* fallback) {
     const char* value = std::getenv(name);
@@ -105,21 +108,28 @@ private:
     int _sent = 0, _answers = 0;
 };
 
-/// Headless only: taps Send through the pointer path once connected, then waits for the answers.
+/// Headless only: taps Send through the pointer path, every few frames while connected, until
+/// three packets went out; quits once their answers are in.
 void TapWhenConnected(Stage::Engine& engine, Stage::SceneObject* root, EchoClient* client) {
-    auto tap = std::make_shared<Lumbra::PointerTap>(engine);
     Stage::Ref<EchoClient> live(client);
     Stage::Ref<Stage::UiRect> button(
         StageExtend::GetRectTransform(StageExtend::GetChildByName(root, "Btn_Send")));
-    Stage::Ref<Stage::Camera> camera(StageExtend::GetChildByName(root, "Camera")->Get<Stage::Camera>());
-    engine.AddSystem(Stage::FramePhase::Input, [&engine, tap, live, button, camera] {
-        EchoClient* c = live.Get();
-        if (!c || tap->Release() || !SNetMgr::Client().IsConnect()) return;
-        if (c->Answers() >= kHeadlessTaps) return engine.Quit();
-        if (c->Sent() >= kHeadlessTaps || !button || !camera) return;
-        const auto corners = button->WorldCorners();
-        const Stage::Vec2 screen = camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-        tap->Press({screen.x, static_cast<float>(engine.ScreenHeight()) - screen.y});
+    std::vector<Lumbra::Samples::SampleTap> taps;
+    for (std::int64_t frame = 4; frame < kHeadlessFrames; frame += 4) {
+        auto pressed = std::make_shared<bool>(false);
+        taps.push_back({frame, [&engine, frame, pressed, live, button]() -> const Stage::UiRect* {
+                            if (engine.FrameCount() == frame) {  // the press decides; the release follows it
+                                const EchoClient* c = live.Get();
+                                *pressed = c && SNetMgr::Client().IsConnect() && c->Sent() < kHeadlessTaps;
+                            }
+                            return *pressed ? button.Get() : nullptr;
+                        }});
+    }
+    Lumbra::Samples::InstallSampleTaps(
+        engine, Stage::Ref<Stage::Camera>(StageExtend::GetChildByName(root, "Camera")->Get<Stage::Camera>()),
+        std::move(taps));
+    engine.AddSystem(Stage::FramePhase::Input, [&engine, live] {
+        if (const EchoClient* c = live.Get(); c && c->Answers() >= kHeadlessTaps) engine.Quit();
     });
 }
 
@@ -145,5 +155,5 @@ void Build(Stage::Engine& engine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return Lumbra::Samples::RunSample(argc, argv, "sample_net_echo", Build);
+    return Lumbra::Samples::RunFrameworkSample(argc, argv, "sample_net_echo", Build);
 }

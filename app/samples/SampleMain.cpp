@@ -16,9 +16,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
+#include "engine/modules/DefaultModules.h"
 #include "engine/render/RenderSystem.h"
-#include "framework/FrameworkComponents.h"
-#include "framework/ui/FrameworkUiComponents.h"
 
 namespace Lumbra::Samples {
 namespace {
@@ -32,7 +31,7 @@ void OnStopSignal(int) {
 
 std::string Usage(const char* title) {
     return std::string(title) +
-           ": a framework sample.\n"
+           ": a sample.\n"
            "  --headless            no window and no sound device (runs " +
            std::to_string(kDefaultHeadlessFrames) +
            " frames unless --frames is given)\n"
@@ -109,8 +108,7 @@ private:
 int RunEngine(const char* title, const LaunchOptions& launch, const SampleBuilder& build,
               const ErrorCounter& errors) {
     Stage::Engine engine(EngineOptionsFrom(launch));
-    TrellEngine::RegisterFrameworkComponents();
-    TrellEngine::UI::RegisterFrameworkUiComponents();
+    Stage::InstallDefaultModules(engine);
 
     Stage::RenderSystem* render = nullptr;
     try {

@@ -1,8 +1,9 @@
 #pragma once
-// The skeleton every framework sample shares: it reads the command line (the same flags as the
-// game: --headless, --frames N, --fixed-dt S, --screenshot FILE[@FRAME], --screen WxH, --lang,
-// --data-dir, --seed, --help), makes the engine and its renderer, registers the framework's
-// components, lets the sample build its scene, runs the frame loop and saves the screenshot.
+// The skeleton every sample shares: it reads the command line (the same flags as the game:
+// --headless, --frames N, --fixed-dt S, --screenshot FILE[@FRAME], --screen WxH, --lang,
+// --data-dir, --seed, --help), makes the engine and its renderer, lets the sample build its scene,
+// runs the frame loop and saves the screenshot. It needs only the engine; framework samples start
+// through FrameworkSample, which registers the framework's components first.
 //
 // Exit codes: 0 after a normal run; 1 when the engine could not start, the scene could not be
 // built, the screenshot failed or any error line reached the console during the run (so a

@@ -12,20 +12,17 @@
 // taps, then it holds the big button down) so a screenshot shows every widget changed:
 //   sample_widgets --headless --frames 30 --fixed-dt 0.0333 --screenshot widgets.png
 
-#include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include <fmt/format.h>
 
-#include "app/samples/SampleMain.h"
+#include "app/samples/FrameworkSample.h"
+#include "app/samples/SampleTaps.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/InputEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Button.h"
@@ -73,60 +70,6 @@ void WireFontReplace(Stage::SceneObject* canvas) {
     });
 }
 
-/// Headless only: taps on named elements through the real input path, pushed as raw pointer
-/// events at the start of their frames (at the element's centre as last laid out).
-class HeadlessTaps {
-public:
-    struct Tap {
-        std::int64_t frame;
-        const char* element;
-        bool hold = false;  // press without releasing
-    };
-
-    HeadlessTaps(Stage::Engine& engine, Stage::SceneObject* root, const std::vector<Tap>& taps)
-        : _engine(engine), _camera(StageExtend::GetChildByName(root, "Camera")->Get<Stage::Camera>()) {
-        for (const Tap& tap : taps)
-            _taps.push_back(
-                {tap, StageExtend::GetRectTransform(StageExtend::GetChildByName(root, tap.element))});
-    }
-
-    void Frame() {
-        const std::int64_t frame = _engine.FrameCount();
-        for (const Planned& planned : _taps) {
-            const Stage::UiRect* rect = planned.rect.Get();
-            if (!rect) continue;
-            if (frame == planned.tap.frame) {
-                Push(Stage::InputEventKind::PointerMove, *rect);
-                Push(Stage::InputEventKind::PointerDown, *rect);
-            } else if (frame == planned.tap.frame + 1 && !planned.tap.hold) {
-                Push(Stage::InputEventKind::PointerUp, *rect);
-            }
-        }
-    }
-
-private:
-    struct Planned {
-        Tap tap;
-        Stage::Ref<Stage::UiRect> rect;
-    };
-
-    void Push(Stage::InputEventKind kind, const Stage::UiRect& rect) {
-        const Stage::Camera* camera = _camera.Get();
-        if (!camera) return;
-        const auto corners = rect.WorldCorners();
-        const Stage::Vec2 screen = camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
-        Stage::InputEvent event;
-        event.kind = kind;
-        // Raw events count from the top left; screen points from the lower left.
-        event.position = {screen.x, static_cast<float>(_engine.ScreenHeight()) - screen.y};
-        _engine.Input().Push(event);
-    }
-
-    Stage::Engine& _engine;
-    Stage::Ref<Stage::Camera> _camera;
-    std::vector<Planned> _taps;
-};
-
 void Build(Stage::Engine& engine) {
     Stage::SceneObject* root = Lumbra::Samples::SpawnTemplate("Samples/Widgets");
     Stage::SceneObject* canvas = StageExtend::GetChildByName(root, "Canvas");
@@ -137,22 +80,24 @@ void Build(Stage::Engine& engine) {
     WireFontReplace(canvas);
 
     if (!engine.Headless()) return;
-    auto taps = std::make_shared<HeadlessTaps>(engine, root,
-                                               std::vector<HeadlessTaps::Tap>{
-                                                   {2, "Switch"},  // on -> off
-                                                   {4, "Sound"},   // off -> on
-                                                   {6, "Tab2"},    // group 1
-                                                   {8, "Right"},   // group 2
-                                                   {10, "Front"},  // on the glass above it, twice
-                                                   {12, "Front"},
-                                                   {14, "Replace"},      // the font button
-                                                   {16, "Press", true},  // held to the end
-                                               });
-    engine.AddSystem(Stage::FramePhase::Input, [taps] { taps->Frame(); });
+    const auto at = [root](const char* element) {
+        return Lumbra::Samples::At(StageExtend::GetRectTransform(StageExtend::GetChildByName(root, element)));
+    };
+    Lumbra::Samples::InstallSampleTaps(engine, StageExtend::GetChildByName(root, "Camera")->Get<Stage::Camera>(),
+                                       {
+                                           {2, at("Switch")},  // on -> off
+                                           {4, at("Sound")},   // off -> on
+                                           {6, at("Tab2")},    // group 1
+                                           {8, at("Right")},   // group 2
+                                           {10, at("Front")},  // on the glass above it, twice
+                                           {12, at("Front")},
+                                           {14, at("Replace")},      // the font button
+                                           {16, at("Press"), true},  // held to the end
+                                       });
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return Lumbra::Samples::RunSample(argc, argv, "sample_widgets", Build);
+    return Lumbra::Samples::RunFrameworkSample(argc, argv, "sample_widgets", Build);
 }

@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <thread>
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/assets/ResourceSceneLoader.h"
 #include "engine/assets/ResourceStore.h"
-#include "engine/assets/ShaderRegistry.h"
 #include "engine/assets/TemplateLoader.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/CallIns.h"
 #include "engine/core/Console.h"
-#include "engine/core/EngineComponents.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PlatformPaths.h"
-#include "engine/render/Font.h"
-#include "engine/render/Picture.h"
 #include "engine/routine/AsyncOperation.h"
 #include "engine/routine/Scheduler.h"
 
@@ -51,12 +45,6 @@ Engine::Engine(EngineOptions options)
     SetLanguageTag(_options.languageTag.empty() ? LocaleLanguageTag() : _options.languageTag);
     _resources = std::make_unique<ResourceStore>(ResourcesPath());
     TemplateLoader::Install(*_resources);
-    Picture::InstallLoader(*_resources);
-    Font::InstallLoader(*_resources);
-    AnimationClip::InstallLoader(*_resources);
-    AudioClip::InstallLoader(*_resources);
-    ShaderRegistry::InstallLoader(*_resources);
-    RegisterEngineComponents();
     SetSceneLoader(std::make_unique<ResourceSceneLoader>(*_resources));
 }
 

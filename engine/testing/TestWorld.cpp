@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/modules/DefaultModules.h"
 
 namespace Stage {
 
@@ -36,6 +37,7 @@ TestWorld::TestWorld(Options options) {
     engine.screenWidth = options.screenWidth;
     engine.screenHeight = options.screenHeight;
     _engine = std::make_unique<Engine>(engine);
+    InstallDefaultModules(*_engine);
     Input::Install(*_engine);
 }
 

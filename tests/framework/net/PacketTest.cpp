@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       p.WriteBoolean(true);
                   },
                   {0, 1, 0, 1, 'a', 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct LimitCase {
     const char* name;
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "WriteByte error!too Large!"},
         LimitCase{"String", kRoom - 4, [](SWritePacket& p) { p.WriteString("abc"); }, 5,
                   "WriteString error!too Large!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SWritePacket, RefusesATextLongerThanItsCountCanSay) {
     NetTest::LogRecorder log;
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         PastEndCase{"Int64", [](SReadPacket& r) { return r.ReadInt64() == 0; }, "ReadInt64 error!"},
         PastEndCase{"Bytes", [](SReadPacket& r) { return !r.ReadBytes(2); }, "ReadBytes error!"},
         PastEndCase{"NegativeBytes", [](SReadPacket& r) { return !r.ReadBytes(-1); }, "ReadBytes error!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SReadPacket, ReadsPastTheEndAfterParsing) {
     NetTest::LogRecorder log;

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Splits, TcpStreamCutting,
                                                              Bytes(s.begin() + 126, s.begin() + 800),
                                                              Bytes(s.begin() + 800, s.end())};
                                                      }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TcpClient, WaitsForTheWholePacketWhenTheHeaderIsInButNotTheBody) {
     ConnectToPeer();

@@ -1,0 +1,129 @@
+// sample_joystick: the on-screen joystick steering a character. Touches that start on the left
+// half of the screen (the tinted area) place the joystick under the finger; the knob follows the
+// drag up to its radius and the character walks in that direction, faster the further the knob
+// is pulled. The top line shows the reading.
+//
+// Headless, the sample drags by itself through the raw input queue: up and right, straight down,
+// a press on the right half that the joystick ignores, and a last drag held to the end, so the
+// screenshot shows the knob pulled out.
+//
+//   sample_joystick                                   (a window)
+//   sample_joystick --headless --frames 150 --fixed-dt 0.0333 --screenshot joystick.png
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/samples/FrameworkSample.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/ui/Text.h"
+#include "framework/ai/Joystick.h"
+#include "framework/log/Log.h"
+#include "framework/scene/StageExtend.h"
+
+namespace {
+
+using TrellEngine::Joystick;
+using TrellEngine::JoystickData;
+using TrellEngine::StageExtend;
+
+/// Walks the character by the joystick's reading, inside the view.
+class JoystickDriver : public Stage::Component {
+public:
+    static constexpr float kSpeed = 5.0f;  // units per second at full power
+
+    JoystickDriver(Joystick* stick, Stage::Text* reading) : _stick(stick), _reading(reading) {}
+
+protected:
+    void OnSetUp() override {
+        Joystick* stick = _stick.Get();
+        if (!stick) return;
+        stick->OnTouchDown = [] { TrellEngine::Log::Info("joystick: touch down"); };
+        stick->OnTouchUp = [this] {
+            _velocity = {};
+            TrellEngine::Log::Info("joystick: touch up");
+        };
+        stick->OnTouchMove = [this](const JoystickData& d) {
+            _velocity = Stage::Vec3(d.x, d.y, 0) * (d.power * kSpeed);
+            if (Stage::Text* text = _reading.Get())
+                text->SetText(fmt::format("angle {:.0f}° · angle360 {:.0f}° · power {:.2f}", d.angle,
+                                          d.angle360, d.power));
+        };
+    }
+
+    void OnFrame() override {
+        Stage::Transform& self = GetTransform();
+        Stage::Vec3 at = self.Position() + _velocity * Stage::Time::Delta();
+        at.x = std::clamp(at.x, -3.2f, 3.2f);
+        at.y = std::clamp(at.y, -5.8f, 5.8f);
+        self.SetPosition(at);
+    }
+
+private:
+    Stage::Ref<Joystick> _stick;
+    Stage::Ref<Stage::Text> _reading;
+    Stage::Vec3 _velocity;
+};
+
+/// Headless only: drags planned by frame, in raw input coordinates (design pixels, top left).
+class HeadlessDrags : public Stage::Component {
+public:
+    struct Drag {
+        std::int64_t start, reach, end;  // press; `to` reached; release (past the run: held)
+        Stage::Vec2 from, to;
+    };
+    explicit HeadlessDrags(std::vector<Drag> drags) : _drags(std::move(drags)) {}
+
+protected:
+    void OnFrame() override {
+        Stage::Engine& engine = Stage::Engine::Current();
+        const std::int64_t frame = engine.FrameCount();
+        for (const Drag& drag : _drags) {
+            if (frame < drag.start || frame > drag.end) continue;
+            const std::int64_t span = std::max<std::int64_t>(drag.reach - drag.start, 1);
+            const float t = std::min(1.0f, static_cast<float>(frame - drag.start) / static_cast<float>(span));
+            const Stage::Vec2 at = drag.from + (drag.to - drag.from) * t;
+            if (frame == drag.start) Push(engine, Stage::InputEventKind::PointerDown, at);
+            Push(engine,
+                 frame == drag.end ? Stage::InputEventKind::PointerUp : Stage::InputEventKind::PointerMove,
+                 at);
+        }
+    }
+
+private:
+    static void Push(Stage::Engine& engine, Stage::InputEventKind kind, Stage::Vec2 at) {
+        Stage::InputEvent event;
+        event.kind = kind;
+        event.position = at;
+        engine.Input().Push(event);
+    }
+    std::vector<Drag> _drags;
+};
+
+void Build(Stage::Engine& engine) {
+    Stage::SceneObject* root = Lumbra::Samples::SpawnTemplate("Samples/Joystick");
+    Stage::SceneObject* canvas = StageExtend::GetChildByName(root, "Canvas");
+    auto* stick = StageExtend::GetChildByName(canvas, "Base")->Get<Joystick>();
+    auto* reading = StageExtend::GetTextByName(canvas, "Reading");
+    StageExtend::GetChildByName(root, "Hero")->AddComponent<JoystickDriver>(stick, reading);
+    if (!engine.Headless()) return;
+    root->AddComponent<HeadlessDrags>(std::vector<HeadlessDrags::Drag>{
+        {10, 20, 40, {200, 900}, {300, 800}},
+        {50, 60, 80, {150, 900}, {150, 1100}},
+        {90, 95, 100, {500, 900}, {600, 900}},  // the right half: ignored
+        {110, 125, 1000000, {220, 1000}, {130, 930}},
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return Lumbra::Samples::RunFrameworkSample(argc, argv, "sample_joystick", Build);
+}
