@@ -3,13 +3,10 @@
 #include <map>
 #include <mutex>
 
-#include "engine/assets/ResourceStore.h"
-#include "engine/assets/Template.h"
 #include "engine/core/Console.h"
-#include "engine/core/Engine.h"
-#include "framework/log/ScreenLogViewer.h"
-#include "framework/scene/StageExtend.h"
-#include "framework/singleton/StageSingleton.h"
+
+// The facade needs nothing of the engine but its console (OpenScreenLog lives beside the
+// viewer), so the packet fuzzers can link it alone.
 
 namespace TrellEngine {
 namespace {
@@ -39,18 +36,6 @@ void Log::RemoveLineSink(std::uint64_t id) {
     Sinks& s = LineSinks();
     std::lock_guard<std::mutex> guard(s.lock);
     s.sinks.erase(id);
-}
-
-void Log::OpenScreenLog() {
-    RegisterScreenLogViewer();
-    // Straight from the built-in store: the viewer is ours, never in a bundle.
-    auto prefab = Stage::Engine::Current().Resources().Load<Stage::Template>(ScreenLogViewer::TemplatePath);
-    if (!prefab) {
-        Stage::Console::Error(std::string("Log.OpenScreenLog: no template at ") +
-                              ScreenLogViewer::TemplatePath);
-        return;
-    }
-    StageExtend::CreateLocalChildByPrefab(&CommonSingleton::Instance()->Owner(), prefab);
 }
 
 const char* Log::_GetLogModeColor(LEVEL level) {

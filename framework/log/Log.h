@@ -3,6 +3,7 @@
 // engine's console on its normal, warning or error channel. No file, no history; the on-screen
 // viewer keeps its own copy of the lines it was shown.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,13 +51,14 @@ public:
         critical = 6
     };
 
-    static inline bool IsOpen = true;
-    static inline bool IsDebug = true;
-    static inline bool IsInfo = true;
-    static inline bool IsWarning = true;
-    static inline bool IsError = true;
-    static inline bool IsExcept = true;
-    static inline bool IsCritical = true;
+    // Atomic: the socket client logs from its completion thread as well.
+    static inline std::atomic<bool> IsOpen = true;
+    static inline std::atomic<bool> IsDebug = true;
+    static inline std::atomic<bool> IsInfo = true;
+    static inline std::atomic<bool> IsWarning = true;
+    static inline std::atomic<bool> IsError = true;
+    static inline std::atomic<bool> IsExcept = true;
+    static inline std::atomic<bool> IsCritical = true;
 
     template <class T>
     static void Debug(const T& content) {

@@ -1,11 +1,29 @@
 #include "framework/log/ScreenLogViewer.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ResourceStore.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiRect.h"
 #include "framework/log/Log.h"
+#include "framework/scene/StageExtend.h"
+#include "framework/singleton/StageSingleton.h"
 
 namespace TrellEngine {
+
+void Log::OpenScreenLog() {
+    RegisterScreenLogViewer();
+    // Straight from the built-in store: the viewer is ours, never in a bundle.
+    auto prefab = Stage::Engine::Current().Resources().Load<Stage::Template>(ScreenLogViewer::TemplatePath);
+    if (!prefab) {
+        Stage::Console::Error(std::string("Log.OpenScreenLog: no template at ") +
+                              ScreenLogViewer::TemplatePath);
+        return;
+    }
+    StageExtend::CreateLocalChildByPrefab(&CommonSingleton::Instance()->Owner(), prefab);
+}
 
 void ScreenLogViewer::OnEnable() {
     std::weak_ptr<Inbox> inbox = _inbox;

@@ -1,0 +1,279 @@
+#include "framework/net/SSocket.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "framework/log/Log.h"
+#include "framework/net/SNetMgr.h"
+#include "framework/net/SUdpNetMgr.h"
+
+namespace TrellEngine::Net {
+
+SSocket::SSocket() = default;
+
+SSocket::~SSocket() = default;
+
+bool SSocket::Connect(const std::string& ip, int port, std::function<void()> callBack) {
+    if (IsConnect()) Disconnect();
+    if (ip.empty()) {
+        Log::Error("SSocket: Connect arge is error...");
+        return false;
+    }
+    _connectInfo.Ip = ip;
+    _connectInfo.Port = port;
+    std::string error;
+    const auto remote = SocketIo::Resolve(ip, port, error);
+    if (!remote) {
+        Log::Error("SSocket: Connect DNS Error...");
+        return false;
+    }
+    _remoteIp = *remote;
+    Log::Critical("SSocket: Begin connect to server:" + ip + " port:" + std::to_string(port));
+    const std::uint64_t generation = EndAttempts();
+    return _socket.ConnectTcp(
+        _remoteIp,
+        [this, generation, callBack = std::move(callBack)](bool ok, const std::string&) {
+            OnConnected(generation, ok, callBack);
+        },
+        error);
+}
+
+void SSocket::OnConnected(std::uint64_t generation, bool ok, const std::function<void()>& callBack) {
+    // Held through the callback, so that a disconnect can wait for one that is running.
+    std::lock_guard running(_callbackLock);
+    {
+        std::lock_guard guard(_lock);
+        if (generation != _generation) return;  // a later connect or a disconnect took over
+        if (ok) {
+            _receiveCache.Clear();
+            _receiveEnded = false;
+            _connectInfo.IsConnect = true;
+        }
+    }
+    if (ok) {
+        Log::Critical("SSocket:创建异步连接成功...");
+        StartReceive(generation);
+    } else {
+        Log::Error("SSocket:创建异步连接失败...");
+    }
+    if (callBack) callBack();
+}
+
+bool SSocket::ReConnect(std::function<void()> callBack) {
+    const std::string ip = _connectInfo.Ip;
+    const int port = _connectInfo.Port;
+    if (_socketType == SSocketType::tcp) return Connect(ip, port, std::move(callBack));
+    const bool started = UDPConnect(ip, port);
+    if (callBack) callBack();
+    return started;
+}
+
+bool SSocket::UDPConnect(const std::string& ip, int port) {
+    _socketType = SSocketType::udp;
+    if (IsConnect()) Disconnect();
+    _connectInfo.Ip = ip;
+    _connectInfo.Port = port;
+    std::string error;
+    const auto remote = SocketIo::Resolve(ip, port, error);
+    if (!remote) {
+        Log::Error("SSocket: Connect DNS Error...");
+        return false;
+    }
+    _remoteIp = *remote;
+    // Before the new socket: a connect completing meanwhile must not arm a receive on it.
+    const std::uint64_t generation = EndAttempts();
+    if (!_socket.OpenUdp(_remoteIp, error)) {
+        Log::Error("UDPConnect Is Error..." + error);
+        return false;
+    }
+    Log::Debug("UDPConnect:" + _remoteIp.ToString());
+    _connectInfo.IsConnect = true;
+    StartReceive(generation);
+    return true;
+}
+
+void SSocket::Disconnect() {
+    std::string error;
+    if (_socket.Close(error)) {
+        Log::Critical("SSocket: 断开连接...");
+        if (!error.empty()) Log::Error("SSocket: 断开连接错误..." + error);
+    }
+    EndAttempts();
+    _sendList.clear();
+}
+
+void SSocket::Clear() {
+    {
+        std::lock_guard guard(_lock);
+        _receiveCache.Clear();
+        _receiveList.clear();
+        _receiveBlockList.clear();
+    }
+    _sendList.clear();
+}
+
+std::uint64_t SSocket::EndAttempts() {
+    std::uint64_t generation;
+    {
+        std::lock_guard guard(_lock);
+        generation = NewGeneration();
+    }
+    // A connect callback already running finishes first (on its own thread it re-enters freely).
+    std::lock_guard wait(_callbackLock);
+    return generation;
+}
+
+std::uint64_t SSocket::NewGeneration() {
+    // Under the lock, so a completion of the generation that ends cannot set it again.
+    _connectInfo.IsConnect = false;
+    _receiveCache.Clear();
+    _receiveList.clear();
+    _receiveBlockList.clear();
+    _receiveEnded = false;
+    return ++_generation;
+}
+
+void SSocket::SendMessage(const SWritePacket& packet) {
+    _sendList.push_back(packet);
+}
+
+void SSocket::AddBlockMesg(std::span<const std::int32_t> ids) {
+    std::lock_guard guard(_lock);
+    _blockMesgIds.insert(_blockMesgIds.end(), ids.begin(), ids.end());
+}
+
+std::size_t SSocket::ReceiveCount() const {
+    std::lock_guard guard(_lock);
+    return _receiveList.size();
+}
+
+std::size_t SSocket::BlockedCount() const {
+    std::lock_guard guard(_lock);
+    return _receiveBlockList.size();
+}
+
+void SSocket::StartReceive(std::uint64_t generation) {
+    _socket.StartReceive({
+        [this, generation](std::span<const std::uint8_t> bytes) { return OnBytes(generation, bytes); },
+        [this, generation](SocketIo::ReceiveEnd end, const std::string& text) {
+            OnReceiveEnd(generation, end, text);
+        },
+    });
+}
+
+bool SSocket::IsBlocked(std::int16_t mesgId) const {
+    return std::find(_blockMesgIds.begin(), _blockMesgIds.end(), static_cast<std::int32_t>(mesgId)) !=
+           _blockMesgIds.end();
+}
+
+void SSocket::Route(SReadPacket packet) {
+    if (IsBlocked(packet.MesgId())) {
+        _receiveBlockList.push_back(std::move(packet));
+        return;
+    }
+    _receiveList.push_back(std::move(packet));
+    const auto limit = static_cast<std::size_t>(std::max<std::int32_t>(RecevBufferLimit, 0));
+    while (_receiveList.size() > limit) _receiveList.pop_front();
+}
+
+bool SSocket::OnBytes(std::uint64_t generation, std::span<const std::uint8_t> bytes) {
+    struct Arrival {
+        std::int16_t mesgId;
+        std::size_t bodyLen;
+    };
+    std::vector<Arrival> arrivals;
+    PacketStreamCutter::Broken broken;
+    {
+        std::lock_guard guard(_lock);
+        if (generation != _generation) return false;
+        _receiveCache.SetMaxPacketLen(MaxPacketLen);
+        broken = _receiveCache.Feed(bytes, [&](std::span<const std::uint8_t> whole) {
+            SReadPacket packet(whole);
+            arrivals.push_back({packet.MesgId(), packet.Body().size()});
+            Route(std::move(packet));
+        });
+        if (broken.broken) _receiveEnded = true;
+    }
+    for (const Arrival& a : arrivals)
+        Log::Critical(fmt::format(">>>收到协议【{}】 -- BodyLen:{}", a.mesgId, a.bodyLen));
+    if (broken.broken) {
+        Log::Error(fmt::format("SSocket: broken packet stream (length field {}), closing", broken.length));
+        return false;
+    }
+    return true;
+}
+
+void SSocket::OnReceiveEnd(std::uint64_t generation, SocketIo::ReceiveEnd end, const std::string& text) {
+    if (end == SocketIo::ReceiveEnd::Closed) return;
+    {
+        std::lock_guard guard(_lock);
+        if (generation != _generation) return;
+        _receiveEnded = true;
+    }
+    switch (end) {
+        case SocketIo::ReceiveEnd::PeerClosed:
+            Log::Critical("SSocket: the server closed the connection");
+            break;
+        case SocketIo::ReceiveEnd::Oversize:
+            Log::Error(
+                fmt::format("SSocket: a datagram longer than {} bytes, closing", SocketIo::ReceiveSize));
+            break;
+        default:
+            Log::Error("SSocket: receive error, closing: " + text);
+            break;
+    }
+}
+
+Stage::Routine SSocket::FrameRoutine() {
+    for (;;) {
+        co_await Stage::EndOfFrame{};
+        if (!IsConnect()) continue;
+        SendStep();
+        DispatchStep();
+        bool ended;
+        {
+            std::lock_guard guard(_lock);
+            // What arrived before the end is still delivered; then the connection goes.
+            ended = _receiveEnded && _receiveList.empty();
+        }
+        if (ended) Disconnect();
+    }
+}
+
+void SSocket::SendStep() {
+    if (_sendList.empty()) return;
+    SWritePacket packet = std::move(_sendList.front());
+    _sendList.pop_front();
+    std::string error;
+    const auto sent = _socket.Send(packet.Bytes(), error);
+    if (!sent) {
+        Log::Error("SSocket SendHandlerThread is error..." + error);
+        return;
+    }
+    Log::Critical(fmt::format("<<<发送协议【{}】 -- Packet Length:{}", packet.MesgId(), *sent));
+}
+
+void SSocket::DispatchStep() {
+    // A copy: a handler may replace the callback while it runs.
+    const auto callBack =
+        _socketType == SSocketType::tcp ? SNetMgr::ReceiveCallBack : SUdpNetMgr::ReceiveCallBack;
+    auto takeOldest = [this](std::deque<SReadPacket>& list, std::optional<SReadPacket>& out) {
+        std::lock_guard guard(_lock);
+        if (list.empty()) return std::size_t{0};
+        out.emplace(std::move(list.front()));
+        list.pop_front();
+        return list.size() + 1;
+    };
+    std::optional<SReadPacket> packet;
+    takeOldest(_receiveList, packet);
+    if (packet && callBack) callBack(*packet);
+    if (SocketBlocking) return;
+    packet.reset();
+    if (const std::size_t waiting = takeOldest(_receiveBlockList, packet); waiting > 0) {
+        Log::Critical("剩余阻塞协议数量：" + std::to_string(waiting - 1));
+        if (callBack) callBack(*packet);
+    }
+}
+
+}  // namespace TrellEngine::Net
