@@ -1,5 +1,5 @@
-// Built only in the ThreadSanitizer build (label tsan-dispatcher, scripts/tsan-dispatcher):
-// threads subscribe and unsubscribe while the main loop raises the dispatcher's events.
+// Threads subscribe and unsubscribe while the main loop raises the dispatcher's events; scripts/tsan
+// runs it under ThreadSanitizer.
 #include <gtest/gtest.h>
 
 #include <atomic>
