@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -51,7 +53,8 @@ struct SizeAtlas {
 }  // namespace
 
 struct Font::Impl {
-    std::string file;
+    std::string file;   // where it was read from, for messages and, without bytes, to open it
+    std::string bytes;  // the file's content when it came from memory
     std::map<int, SizeAtlas> sizes;
     int pageCount = 0;
 
@@ -65,7 +68,7 @@ struct Font::Impl {
         SizeAtlas& atlas = sizes[pixelSize];
         TTF_Font*& face = atlas.faces[static_cast<std::size_t>(style & 3)];
         if (!face) {
-            face = TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
+            face = Open(pixelSize);
             if (!face) {
                 Console::Error("Font " + file + " cannot be opened at size " + std::to_string(pixelSize) +
                                ": " + TTF_GetError());
@@ -78,6 +81,12 @@ struct Font::Impl {
             TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
         }
         return face;
+    }
+
+    TTF_Font* Open(int pixelSize) const {
+        if (bytes.empty()) return TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        return rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, 0) : nullptr;
     }
 
     /// A free place of w × h pixels in the size's pages, making a new page when the last is full.
@@ -184,16 +193,30 @@ std::shared_ptr<Font> Font::Default() {
 
 std::shared_ptr<Font> Font::FromFile(const std::string& resourcePath, const std::string& file,
                                      std::string& error) {
+    return Opened(resourcePath, file, {}, error);
+}
+
+std::shared_ptr<Font> Font::FromBytes(const std::string& resourcePath, std::string bytes, std::string& error) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "cannot open " + resourcePath + ": " + (bytes.empty() ? "no bytes" : "too large");
+        return nullptr;
+    }
+    return Opened(resourcePath, resourcePath, std::move(bytes), error);
+}
+
+std::shared_ptr<Font> Font::Opened(const std::string& resourcePath, const std::string& file, std::string bytes,
+                                   std::string& error) {
     error.clear();
     if (!EnsureTtf(error)) return nullptr;
-    TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 16, 0);
+    std::shared_ptr<Font> font(new Font(resourcePath));
+    font->_impl->file = file;
+    font->_impl->bytes = std::move(bytes);
+    TTF_Font* probe = font->_impl->Open(16);
     if (!probe) {
         error = "cannot open " + file + ": " + TTF_GetError();
         return nullptr;
     }
     TTF_CloseFont(probe);
-    std::shared_ptr<Font> font(new Font(resourcePath));
-    font->_impl->file = file;
     return font;
 }
 
@@ -233,8 +256,11 @@ int Font::AtlasPageCount() const {
 void Font::InstallLoader(ResourceStore& store) {
     store.RegisterLoader(AssetKind::Font,
                          [](const std::filesystem::path& file, const std::string& resourcePath) {
-                             std::string error;
-                             std::shared_ptr<Font> font = FromFile(resourcePath, file.string(), error);
+                             // Through the store, so a font in a loaded bundle reads the same way.
+                             std::optional<std::string> bytes = ResourceStore::ReadFile(file);
+                             std::string error = "cannot read the file";
+                             std::shared_ptr<Font> font =
+                                 bytes ? FromBytes(resourcePath, std::move(*bytes), error) : nullptr;
                              if (!font) Console::Error("Font " + file.string() + ": " + error);
                              return std::static_pointer_cast<Asset>(font);
                          });

@@ -5,10 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/render/Font.h"
 #include "tests/engine/assets/AssetFolder.h"
 
 namespace Stage::AssetsTest {
@@ -52,6 +55,22 @@ TEST_F(AssetBundleTest, NamesKeepTheirCaseAndLookUpsIgnoreIt) {
     EXPECT_EQ(bundle->LoadAsset("missing"), nullptr);
     EXPECT_EQ(bundle->LoadAllAssets().size(), 2u);
     EXPECT_EQ(bundle->LoadAllAssets<Template>().size(), 0u);
+}
+
+TEST_F(AssetBundleTest, AFontInABundleLoadsFromItsBytes) {
+    const std::filesystem::path ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";  // fonts-dejavu-core
+    std::ifstream in(ttf, std::ios::binary);
+    ASSERT_TRUE(in) << ttf;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto bundle = AssetBundle::LoadFromFile(Bundle("fonts.ld", {{"Fonts/Sans.ttf", bytes}, {"Fonts/Broken.ttf", "x"}}));
+    ASSERT_NE(bundle, nullptr);
+
+    const auto font = bundle->LoadAsset<Font>("sans");
+    ASSERT_NE(font, nullptr);
+    EXPECT_GT(font->MetricsAt(24).lineHeight, 20.0f);
+    EXPECT_GT(font->GlyphAt(U'A', 24, FontRegular).advance, 0.0f);
+    EXPECT_EQ(bundle->LoadAsset<Font>("broken"), nullptr);
+    EXPECT_TRUE(World().HasLine("Broken.ttf: cannot open")) << ::testing::PrintToString(World().LinesContaining("Font"));
 }
 
 TEST_F(AssetBundleTest, BundledTemplatesFindTheAssetsOfOtherLoadedBundlesBeforeTheFolder) {
