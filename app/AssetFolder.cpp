@@ -15,7 +15,8 @@ bool HoldsResources(const fs::path& folder) {
 
 }  // namespace
 
-AssetFolder FindAssetFolder(const std::string& requested, const fs::path& executable, const fs::path& builtFrom) {
+AssetFolder FindAssetFolder(const std::string& requested, const fs::path& executable,
+                            const fs::path& builtFrom) {
     if (!requested.empty()) {
         if (HoldsResources(requested)) return {fs::path(requested), {}};
         return {{}, "--assets: '" + requested + "' has no Resources folder"};
@@ -29,8 +30,10 @@ AssetFolder FindAssetFolder(const std::string& requested, const fs::path& execut
     candidates.push_back(builtFrom);
     for (const fs::path& candidate : candidates)
         if (HoldsResources(candidate)) return {candidate, {}};
-    return {{}, "no asset folder found beside " + (executable.empty() ? std::string("the program") : executable.string()) +
-                    " nor at " + builtFrom.string() + "; give one with --assets DIR"};
+    return {{},
+            "no asset folder found beside " +
+                (executable.empty() ? std::string("the program") : executable.string()) + " nor at " +
+                builtFrom.string() + "; give one with --assets DIR"};
 }
 
 fs::path ExecutablePath() {

@@ -20,9 +20,10 @@
 namespace Lumbra {
 
 std::string Autoplay::Summary::Line() const {
-    return fmt::format("autoplay: {} games ({} level, {} won), floors {}, coins {} (results paid {}){}", games,
-                       levelGames, wins, floors.empty() ? "-" : fmt::format("{}", fmt::join(floors, " ")),
-                       coins, paid, gaveUp ? ", gave up" : "");
+    return fmt::format("autoplay: {} games ({} level, {} won), floors {}, coins {} (results paid {}){}",
+                       games, levelGames, wins,
+                       floors.empty() ? "-" : fmt::format("{}", fmt::join(floors, " ")), coins, paid,
+                       gaveUp ? ", gave up" : "");
 }
 
 Autoplay::Autoplay(Stage::Engine& engine, std::optional<int> games, std::uint64_t seed)
@@ -48,8 +49,8 @@ void Autoplay::Step() {
 
 bool Autoplay::Press(TrellEngine::UI::UiPanel& panel, const char* name) {
     Stage::SceneObject* child = TrellEngine::StageExtend::GetChildByName(&panel.Owner(), name);
-    auto* rect = child && child->ActiveInHierarchy() ? dynamic_cast<Stage::UiRect*>(&child->GetTransform())
-                                                     : nullptr;
+    auto* rect =
+        child && child->ActiveInHierarchy() ? dynamic_cast<Stage::UiRect*>(&child->GetTransform()) : nullptr;
     if (!rect) return false;
     const Stage::ElementLook look = Stage::ElementProbe::Look(*rect);
     if (look.covered) return false;
@@ -127,11 +128,12 @@ bool Autoplay::OnMenu() {
     ++_started;
     _endless = endless;
     _player = Mirel::AutoPlayer{};
-    _floor = endless ? static_cast<std::int32_t>(kLowestFloor +
-                                                 _random() % (kHighestFloor - kLowestFloor + 1))
-                     : 0;
-    Stage::Console::Normal(endless ? fmt::format("autoplay: game {}, endless mode up to floor {}", _started, _floor)
-                                   : fmt::format("autoplay: game {}, level mode", _started));
+    _floor = endless
+                 ? static_cast<std::int32_t>(kLowestFloor + _random() % (kHighestFloor - kLowestFloor + 1))
+                 : 0;
+    Stage::Console::Normal(
+        endless ? fmt::format("autoplay: game {}, endless mode up to floor {}", _started, _floor)
+                : fmt::format("autoplay: game {}, level mode", _started));
     return true;
 }
 

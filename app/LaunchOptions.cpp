@@ -136,8 +136,10 @@ const std::map<std::string, Flag>& Flags() {
         {"--promo-url",
          {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
-              if (!v.empty() && !v.starts_with("http://") && !v.starts_with("https://") && !v.starts_with("file://"))
-                  return "--promo-url needs an http://, https:// or file:// address (or '' for none), not '" + v + "'";
+              if (!v.empty() && !v.starts_with("http://") && !v.starts_with("https://") &&
+                  !v.starts_with("file://"))
+                  return "--promo-url needs an http://, https:// or file:// address (or '' for none), not '" +
+                         v + "'";
               o.promoUrl = v;
               return std::string();
           }}},

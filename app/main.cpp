@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
     if (script) player.emplace(engine, *render, std::move(script->commands));
     std::optional<Lumbra::Autoplay> bot;
     if (parsed.options.autoplay)
-        bot.emplace(engine, parsed.options.autoplayGames, parsed.options.seed.value_or(std::random_device{}()));
+        bot.emplace(engine, parsed.options.autoplayGames,
+                    parsed.options.seed.value_or(std::random_device{}()));
     const Lumbra::DesktopKeys keys(engine);
 
     const Lumbra::StartScene start(engine);
@@ -152,4 +153,3 @@ int main(int argc, char** argv) {
     }
     return screenshot.failed ? 1 : botStatus;
 }
-

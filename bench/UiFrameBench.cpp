@@ -6,8 +6,8 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
-#include "engine/modules/DefaultModules.h"
 #include "engine/core/SceneObject.h"
+#include "engine/modules/DefaultModules.h"
 #include "engine/platform/InputEvent.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"

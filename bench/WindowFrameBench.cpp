@@ -14,9 +14,9 @@
 #include "app/samples/Scene3D.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
-#include "engine/modules/DefaultModules.h"
 #include "engine/input/Input.h"
 #include "engine/mesh/MeshScene.h"
+#include "engine/modules/DefaultModules.h"
 #include "engine/render/RenderSystem.h"
 #include "game/GameComponents.h"
 
@@ -33,9 +33,12 @@ bool HasDisplay(benchmark::State& state) {
 
 void BM_BareSdlRectangles(benchmark::State& state) {
     if (!HasDisplay(state) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     SDL_Texture* frame =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
     int n = 0;

@@ -20,9 +20,9 @@
 #include "framework/ui/PanelRoot.h"
 #include "game/ClipsManager.h"
 #include "game/CommonDate.h"
-#include "game/GameTemplates.h"
 #include "game/CreateProps.h"
 #include "game/Doufu.h"
+#include "game/GameTemplates.h"
 #include "game/Girl.h"
 #include "game/screens/UiPlayPanel.h"
 #include "game/screens/UiResultPanel.h"
@@ -130,7 +130,8 @@ void SceneMgr::JumpFinish() {
     SceneObject* block = StageExtend::CreateLocalChildByPrefab(&TrProps->Owner(), DoufuTemplate());
     Mirel::CreateProps* spawner = CreateProps.Get();
     if (block && spawner && spawner->PropObj) {
-        Stage::Vec3 at = StageExtend::GetChildByName(spawner->PropObj.Get(), "TrProp")->GetTransform().Position();
+        Stage::Vec3 at =
+            StageExtend::GetChildByName(spawner->PropObj.Get(), "TrProp")->GetTransform().Position();
         // A landing near the edge leaves her feet on the block's end, teetering, never in the air
         // beside it: the landed block is held within reach of her feet.
         if (const SceneObject* girl = GirlObj.Get()) {

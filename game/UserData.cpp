@@ -41,8 +41,8 @@ void Read(const Json& object, const char* key, std::vector<std::int32_t>& field)
 void Mend(std::vector<std::string>& lines, const char* key, std::int32_t& field, bool sound,
           std::int32_t fallback) {
     if (sound) return;
-    lines.push_back(std::string("profile: ") + key + " " + std::to_string(field) + " is out of range, using " +
-                    std::to_string(fallback));
+    lines.push_back(std::string("profile: ") + key + " " + std::to_string(field) +
+                    " is out of range, using " + std::to_string(fallback));
     field = fallback;
 }
 

@@ -60,7 +60,9 @@ private:
 void Build(Stage::Engine& engine) {
     Stage::SceneObject* root = Lumbra::Samples::SpawnTemplate("Samples/Engine");
     Stage::Transform& tofu = ChildNamed(*root, "Tofu").GetTransform();
-    Stage::Tween::LocalScale(tofu, 1.15f, 0.8f).SetEase(Stage::Ease::InOutQuad).SetLoops(-1, Stage::LoopMode::Yoyo);
+    Stage::Tween::LocalScale(tofu, 1.15f, 0.8f)
+        .SetEase(Stage::Ease::InOutQuad)
+        .SetLoops(-1, Stage::LoopMode::Yoyo);
     auto spin = std::make_shared<Spin>(tofu);
 
     Stage::SceneObject& reverse = ChildNamed(ChildNamed(*root, "Canvas"), "Reverse");
@@ -74,8 +76,9 @@ void Build(Stage::Engine& engine) {
 
     if (!engine.Headless()) return;
     const Stage::Ref<Stage::UiRect> button = reverse.Get<Stage::UiRect>();
-    Lumbra::Samples::InstallSampleTaps(engine, ChildNamed(*root, "Camera").Get<Stage::Camera>(),
-                                       {{10, Lumbra::Samples::At(button)}, {20, Lumbra::Samples::At(button)}});
+    Lumbra::Samples::InstallSampleTaps(
+        engine, ChildNamed(*root, "Camera").Get<Stage::Camera>(),
+        {{10, Lumbra::Samples::At(button)}, {20, Lumbra::Samples::At(button)}});
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 namespace Lumbra::Samples {
 namespace {
 
-void Push(Stage::Engine& engine, const Stage::Camera& camera, Stage::InputEventKind kind, const Stage::UiRect& rect) {
+void Push(Stage::Engine& engine, const Stage::Camera& camera, Stage::InputEventKind kind,
+          const Stage::UiRect& rect) {
     const auto corners = rect.WorldCorners();
     const Stage::Vec2 screen = camera.WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
     Stage::InputEvent event;

@@ -52,7 +52,8 @@ protected:
         auto* controller = Owner().Get<Stage::CharacterController>();
         const float dt = static_cast<float>(Stage::Engine::Current().DeltaTime());
         const float z = GetTransform().Position().z;
-        if ((z > kStreetEnd && _direction > 0) || (z < -kStreetEnd && _direction < 0)) _direction = -_direction;
+        if ((z > kStreetEnd && _direction > 0) || (z < -kStreetEnd && _direction < 0))
+            _direction = -_direction;
         _fall = controller->IsGrounded() ? 0.0f : _fall + 9.81f * dt;
         controller->Move({0, -std::max(_fall, 0.5f) * dt, _direction * 3.0f * dt});
     }

@@ -49,7 +49,9 @@ struct Profile {
 
     static void Load() {
         const auto json = nlohmann::json::parse(TrellEngine::LocalDataMgr::JsonData, nullptr, false);
-        Taps = json.is_object() && json.value("Taps", nlohmann::json()).is_number_integer() ? json["Taps"].get<std::int32_t>() : 0;
+        Taps = json.is_object() && json.value("Taps", nlohmann::json()).is_number_integer()
+                   ? json["Taps"].get<std::int32_t>()
+                   : 0;
     }
     static void Store() { TrellEngine::LocalDataMgr::JsonData = nlohmann::json{{"Taps", Taps}}.dump(); }
 };
@@ -73,7 +75,8 @@ public:
         if (btn->Name() != "Btn_Add") return;
         ++Profile::Taps;
         SetLabel(*this, "Lab_Count", std::to_string(Profile::Taps));
-        TrellEngine::SSoundManager::PlayOnce(TrellEngine::SResources::Load<Stage::AudioClip>("AudioClip/10_ButtonTap"));
+        TrellEngine::SSoundManager::PlayOnce(
+            TrellEngine::SResources::Load<Stage::AudioClip>("AudioClip/10_ButtonTap"));
         EventControl::Dispatch(this, kCountChanged, Profile::Taps);
     }
 
@@ -90,14 +93,16 @@ public:
 
     void BtnClick(Stage::SceneObject* btn) override {
         if (btn->Name() != "Btn_Open") return;
-        if (auto* counter = TrellEngine::UI::PanelRoot::PopPanel->NewChildPanel<CounterPanel>(CounterPanel::Path, {}))
+        if (auto* counter =
+                TrellEngine::UI::PanelRoot::PopPanel->NewChildPanel<CounterPanel>(CounterPanel::Path, {}))
             counter->Show();
     }
 
 protected:
     void OnSetUp() override {
         UiPanel::OnSetUp();
-        EventControl::AddListener(this, kCountChanged, Stage::Delegate<std::int32_t>(this, &HomePanel::ShowCount));
+        EventControl::AddListener(this, kCountChanged,
+                                  Stage::Delegate<std::int32_t>(this, &HomePanel::ShowCount));
         ShowCount(Profile::Taps);
         // The timer lives on this panel's object, so it never outlives the panel it writes to.
         Owner().AddComponent<TrellEngine::STimer>()->InvokeRepeating(1.0f, 1.0f, [this] {
@@ -124,7 +129,8 @@ std::function<const Stage::UiRect*()> Bound(const Stage::Ref<UiPanel>& layer, st
         UiPanel* panel = parent ? parent->GetChildPanel<T>() : nullptr;
         if (!panel) return nullptr;
         const auto it = panel->UIComponents.find(name);
-        auto* element = it == panel->UIComponents.end() ? nullptr : dynamic_cast<Stage::Component*>(it->second.Get());
+        auto* element =
+            it == panel->UIComponents.end() ? nullptr : dynamic_cast<Stage::Component*>(it->second.Get());
         return element ? element->Owner().Get<Stage::UiRect>() : nullptr;
     };
 }
@@ -135,7 +141,8 @@ void Build(Stage::Engine& engine) {
     TrellEngine::LocalDataMgr::UpdateAction = &Profile::Store;
     TrellEngine::UI::UiManager::Instance()->Init();
     TrellEngine::UI::UiManager::SetSize({720, 1280});
-    if (auto* home = TrellEngine::UI::PanelRoot::WinPanel->NewChildPanel<HomePanel>(HomePanel::Path, {})) home->Show();
+    if (auto* home = TrellEngine::UI::PanelRoot::WinPanel->NewChildPanel<HomePanel>(HomePanel::Path, {}))
+        home->Show();
 
     if (!engine.Headless()) return;
     using TrellEngine::UI::PanelRoot;

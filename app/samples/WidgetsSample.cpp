@@ -83,7 +83,8 @@ void Build(Stage::Engine& engine) {
     const auto at = [root](const char* element) {
         return Lumbra::Samples::At(StageExtend::GetRectTransform(StageExtend::GetChildByName(root, element)));
     };
-    Lumbra::Samples::InstallSampleTaps(engine, StageExtend::GetChildByName(root, "Camera")->Get<Stage::Camera>(),
+    Lumbra::Samples::InstallSampleTaps(engine,
+                                       StageExtend::GetChildByName(root, "Camera")->Get<Stage::Camera>(),
                                        {
                                            {2, at("Switch")},  // on -> off
                                            {4, at("Sound")},   // off -> on

@@ -43,11 +43,11 @@ std::optional<std::string> ResourceStore::ReadFile(const fs::path& file) {
 
 std::optional<AssetKind> ResourceStore::KindOfExtension(const std::string& extension) {
     static const std::map<std::string, AssetKind> kinds = {
-        {".tpl", AssetKind::Template}, {".scene", AssetKind::Scene}, {".clip", AssetKind::Clip},
-        {".svg", AssetKind::Picture},  {".png", AssetKind::Picture}, {".ogg", AssetKind::Audio},
-        {".wav", AssetKind::Audio},    {".txt", AssetKind::Text},    {".csv", AssetKind::Text},
-        {".json", AssetKind::Text},    {".mp4", AssetKind::Video},   {".ttf", AssetKind::Font},
-        {".shader", AssetKind::Shader}, {".mat", AssetKind::Material}, {".mesh", AssetKind::Mesh},
+        {".tpl", AssetKind::Template},      {".scene", AssetKind::Scene},  {".clip", AssetKind::Clip},
+        {".svg", AssetKind::Picture},       {".png", AssetKind::Picture},  {".ogg", AssetKind::Audio},
+        {".wav", AssetKind::Audio},         {".txt", AssetKind::Text},     {".csv", AssetKind::Text},
+        {".json", AssetKind::Text},         {".mp4", AssetKind::Video},    {".ttf", AssetKind::Font},
+        {".shader", AssetKind::Shader},     {".mat", AssetKind::Material}, {".mesh", AssetKind::Mesh},
         {".manifest", AssetKind::Manifest},
     };
     const auto it = kinds.find(extension);
@@ -57,7 +57,7 @@ std::optional<AssetKind> ResourceStore::KindOfExtension(const std::string& exten
 
 struct ResourceStore::Entry {
     AssetKind kind;
-    fs::path file;  // on disk, or the archive's origin joined with the archived name
+    fs::path file;         // on disk, or the archive's origin joined with the archived name
     std::string archived;  // the name inside the archive; empty for the folder
     AssetPtr cached;
     bool failed = false;  // its loader refused the file: not read (nor logged) again until unloaded
@@ -91,14 +91,16 @@ void ResourceStore::Rescan() {
     _index.clear();
     std::error_code ec;
     if (!fs::is_directory(_root, ec)) return;
-    for (auto it = fs::recursive_directory_iterator(_root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(_root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file()) continue;
         AddEntry(_index, fs::relative(it->path(), _root).generic_string(), it->path(), false);
     }
 }
 
-void ResourceStore::RegisterLoader(AssetKind kind, Loader loader) { _loaders[kind] = std::move(loader); }
+void ResourceStore::RegisterLoader(AssetKind kind, Loader loader) {
+    _loaders[kind] = std::move(loader);
+}
 
 std::vector<ResourceStore::Entry>* ResourceStore::EntriesAt(const std::string& path,
                                                             const ResourceArchive** archive) {
@@ -187,7 +189,8 @@ std::vector<std::string> ResourceStore::PathsOfKind(AssetKind kind) const {
     std::vector<std::string> out;
     auto collect = [&](const Index& index) {
         for (const auto& [path, entries] : index)
-            if (std::any_of(entries.begin(), entries.end(), [kind](const Entry& e) { return e.kind == kind; }))
+            if (std::any_of(entries.begin(), entries.end(),
+                            [kind](const Entry& e) { return e.kind == kind; }))
                 out.push_back(path);
     };
     collect(_index);
@@ -219,7 +222,8 @@ void ResourceStore::UnloadUnused() {
 void ResourceStore::Mount(const ResourceArchive& archive) {
     if (IsMounted(archive)) return;
     MountedArchive mount{&archive, {}};
-    for (const std::string& name : archive.Files()) AddEntry(mount.index, name, archive.Origin() / name, true);
+    for (const std::string& name : archive.Files())
+        AddEntry(mount.index, name, archive.Origin() / name, true);
     _mounts.push_back(std::move(mount));
 }
 
@@ -240,7 +244,8 @@ bool ResourceStore::IsMounted(const ResourceArchive& archive) const {
                        [&archive](const MountedArchive& m) { return m.archive == &archive; });
 }
 
-std::vector<AssetPtr> ResourceStore::LoadFromArchive(const ResourceArchive& archive, const std::string& path) {
+std::vector<AssetPtr> ResourceStore::LoadFromArchive(const ResourceArchive& archive,
+                                                     const std::string& path) {
     for (MountedArchive& mount : _mounts) {
         if (mount.archive != &archive) continue;
         const auto it = mount.index.find(path);

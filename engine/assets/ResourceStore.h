@@ -34,7 +34,8 @@ public:
 class ResourceStore {
 public:
     /// Makes an asset from a file; null (and logged) when the file cannot be read.
-    using Loader = std::function<AssetPtr(const std::filesystem::path& file, const std::string& resourcePath)>;
+    using Loader =
+        std::function<AssetPtr(const std::filesystem::path& file, const std::string& resourcePath)>;
 
     /// A whole file, for loaders; empty (and logged) when it cannot be read. While an archived
     /// file is being loaded, its name reads that file's bytes.

@@ -1,6 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-
 #include "engine/assets/ResourceStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Console.h"

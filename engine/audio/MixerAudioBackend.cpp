@@ -3,8 +3,8 @@
 // back on the main thread.
 
 #include <SDL.h>
-#include <alsa/asoundlib.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <atomic>

@@ -11,13 +11,15 @@ void DeliverApplicationEvents(Engine& engine) {
             case InputEventKind::AppPause:
             case InputEventKind::AppResume: {
                 const bool paused = event.kind == InputEventKind::AppPause;
-                engine.ForEachActiveComponent([paused](Component& c) { CallIns::ApplicationPause(c, paused); });
+                engine.ForEachActiveComponent(
+                    [paused](Component& c) { CallIns::ApplicationPause(c, paused); });
                 break;
             }
             case InputEventKind::FocusLost:
             case InputEventKind::FocusGained: {
                 const bool focused = event.kind == InputEventKind::FocusGained;
-                engine.ForEachActiveComponent([focused](Component& c) { CallIns::ApplicationFocus(c, focused); });
+                engine.ForEachActiveComponent(
+                    [focused](Component& c) { CallIns::ApplicationFocus(c, focused); });
                 break;
             }
             default:

@@ -42,9 +42,15 @@ public:
     static void Deliver(Component& c, void (Component::*method)(P...), const char* what, A&&... args) {
         Guard(c, what, [&] { (c.*method)(std::forward<A>(args)...); });
     }
-    static void TriggerEnter(Component& c, Collider& o) { Deliver(c, &Component::OnTriggerEnter, "trigger entry", o); }
-    static void TriggerStay(Component& c, Collider& o) { Deliver(c, &Component::OnTriggerStay, "trigger stay", o); }
-    static void TriggerExit(Component& c, Collider& o) { Deliver(c, &Component::OnTriggerExit, "trigger exit", o); }
+    static void TriggerEnter(Component& c, Collider& o) {
+        Deliver(c, &Component::OnTriggerEnter, "trigger entry", o);
+    }
+    static void TriggerStay(Component& c, Collider& o) {
+        Deliver(c, &Component::OnTriggerStay, "trigger stay", o);
+    }
+    static void TriggerExit(Component& c, Collider& o) {
+        Deliver(c, &Component::OnTriggerExit, "trigger exit", o);
+    }
     static void CollisionEnter(Component& c, const Collision& k) {
         Deliver(c, &Component::OnCollisionEnter, "collision entry", k);
     }
@@ -57,23 +63,41 @@ public:
     static void ControllerMoveHit(Component& c, const ControllerHit& h) {
         Deliver(c, &Component::OnControllerHit, "controller hit", h);
     }
-    static void ColliderPointerEnter(Component& c) { Invoke(c, &Component::OnColliderPointerEnter, "pointer enter"); }
-    static void ColliderPointerOver(Component& c) { Invoke(c, &Component::OnColliderPointerOver, "pointer over"); }
-    static void ColliderPointerExit(Component& c) { Invoke(c, &Component::OnColliderPointerExit, "pointer exit"); }
-    static void ColliderPointerDown(Component& c) { Invoke(c, &Component::OnColliderPointerDown, "pointer down"); }
+    static void ColliderPointerEnter(Component& c) {
+        Invoke(c, &Component::OnColliderPointerEnter, "pointer enter");
+    }
+    static void ColliderPointerOver(Component& c) {
+        Invoke(c, &Component::OnColliderPointerOver, "pointer over");
+    }
+    static void ColliderPointerExit(Component& c) {
+        Invoke(c, &Component::OnColliderPointerExit, "pointer exit");
+    }
+    static void ColliderPointerDown(Component& c) {
+        Invoke(c, &Component::OnColliderPointerDown, "pointer down");
+    }
     static void ColliderPointerUp(Component& c) { Invoke(c, &Component::OnColliderPointerUp, "pointer up"); }
-    static void ColliderPointerDrag(Component& c) { Invoke(c, &Component::OnColliderPointerDrag, "pointer drag"); }
+    static void ColliderPointerDrag(Component& c) {
+        Invoke(c, &Component::OnColliderPointerDrag, "pointer drag");
+    }
     static void BecameVisible(Component& c) { Invoke(c, &Component::OnBecameVisible, "became visible"); }
-    static void BecameInvisible(Component& c) { Invoke(c, &Component::OnBecameInvisible, "became invisible"); }
-    static void BeforeCameraRender(Component& c) { Invoke(c, &Component::OnBeforeCameraRender, "pre-render"); }
+    static void BecameInvisible(Component& c) {
+        Invoke(c, &Component::OnBecameInvisible, "became invisible");
+    }
+    static void BeforeCameraRender(Component& c) {
+        Invoke(c, &Component::OnBeforeCameraRender, "pre-render");
+    }
     static void AfterCameraRender(Component& c) { Invoke(c, &Component::OnAfterCameraRender, "post-render"); }
     static void AfterSceneRender(Component& c) { Invoke(c, &Component::OnAfterSceneRender, "render object"); }
     static void RenderImage(Component& c, const Bitmap& source, Bitmap& destination) {
         Deliver(c, &Component::OnRenderImage, "render image", source, destination);
     }
     static bool WantsRenderImage(const Component& c) { return c.WantsRenderImage(); }
-    static void ApplicationPause(Component& c, bool p) { Deliver(c, &Component::OnApplicationPause, "pause", p); }
-    static void ApplicationFocus(Component& c, bool f) { Deliver(c, &Component::OnApplicationFocus, "focus", f); }
+    static void ApplicationPause(Component& c, bool p) {
+        Deliver(c, &Component::OnApplicationPause, "pause", p);
+    }
+    static void ApplicationFocus(Component& c, bool f) {
+        Deliver(c, &Component::OnApplicationFocus, "focus", f);
+    }
     static void Gui(Component& c) { Invoke(c, &Component::OnGui, "GUI"); }
 
     /// Runs `call` on behalf of `component`; whatever it raises is logged, naming both.

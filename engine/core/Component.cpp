@@ -55,8 +55,9 @@ ScheduledCall Component::Schedule(double delay, std::function<void()> call) {
 
 ScheduledCall Component::ScheduleRepeating(double delay, double interval, std::function<void()> call) {
     Engine& engine = Engine::Current();
-    return {engine.SchedulerLink(), engine.GetScheduler().Schedule(*this, engine.GameTime() + delay,
-                                                                   interval < 0 ? 0 : interval, std::move(call))};
+    return {engine.SchedulerLink(),
+            engine.GetScheduler().Schedule(*this, engine.GameTime() + delay, interval < 0 ? 0 : interval,
+                                           std::move(call))};
 }
 
 void Component::CancelScheduled() {

@@ -88,10 +88,12 @@ private:
     // Class may be const-qualified for const methods.
     template <class Class, class Method>
     struct MemberTarget final : Target {
-        MemberTarget(Class* r, Method m, std::shared_ptr<const Liveness> l) : receiver(r), method(m), life(std::move(l)) {}
+        MemberTarget(Class* r, Method m, std::shared_ptr<const Liveness> l)
+            : receiver(r), method(m), life(std::move(l)) {}
         void Invoke(Args... args) const override {
             if (ReceiverGone())
-                throw NullReferenceError("Delegate receiver " + std::string(SimpleTypeName<std::remove_const_t<Class>>()) +
+                throw NullReferenceError("Delegate receiver " +
+                                         std::string(SimpleTypeName<std::remove_const_t<Class>>()) +
                                          " was destroyed");
             (receiver->*method)(std::forward<Args>(args)...);
         }
@@ -119,7 +121,8 @@ private:
         if (receiver == nullptr) throw ArgumentError("Delegate receiver is null");
         if (method == nullptr) throw ArgumentError("Delegate method is null");
         std::shared_ptr<const Liveness> life;
-        if constexpr (std::is_base_of_v<Object, std::remove_const_t<Receiver>>) life = receiver->LivenessToken();
+        if constexpr (std::is_base_of_v<Object, std::remove_const_t<Receiver>>)
+            life = receiver->LivenessToken();
         return std::make_shared<MemberTarget<Class, Method>>(receiver, method, std::move(life));
     }
 

@@ -165,8 +165,7 @@ public:
 
     /// The engine's module of kind T, made with T(Engine&) on first use.
     template <class T>
-        requires std::is_base_of_v<EngineModule, T>
-    T& Module() {
+    requires std::is_base_of_v<EngineModule, T> T& Module() {
         if (T* found = FindModule<T>()) return *found;
         auto made = std::make_unique<T>(*this);
         T& ref = *made;

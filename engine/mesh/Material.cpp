@@ -20,7 +20,8 @@ std::shared_ptr<Shader> FindShader(const std::string& name) {
 }
 
 Material::Material(std::shared_ptr<Shader> shader, std::string name, std::string resourcePath)
-    : Asset(std::move(resourcePath), AssetKind::Material), _shader(shader ? std::move(shader) : FindShader(kPlainShader)) {
+    : Asset(std::move(resourcePath), AssetKind::Material),
+      _shader(shader ? std::move(shader) : FindShader(kPlainShader)) {
     SetName(std::move(name));
 }
 

@@ -42,7 +42,8 @@ bool ReadList(const nlohmann::json& doc, const char* key, std::vector<V>& out, s
     for (const auto& entry : *it) {
         float n[N] = {};
         if (!ReadNumbers(entry, n, N)) {
-            error = std::string("\"") + key + "\" holds an entry that is not " + std::to_string(N) + " numbers";
+            error =
+                std::string("\"") + key + "\" holds an entry that is not " + std::to_string(N) + " numbers";
             return false;
         }
         if constexpr (N == 3)
@@ -64,7 +65,8 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
     if (_normals.size() != _vertices.size()) _normals.clear();
     if (_uvs.size() != _vertices.size()) _uvs.clear();
     const int count = static_cast<int>(_vertices.size());
-    if (std::any_of(_triangles.begin(), _triangles.end(), [count](int i) { return i >= count; })) _triangles.clear();
+    if (std::any_of(_triangles.begin(), _triangles.end(), [count](int i) { return i >= count; }))
+        _triangles.clear();
     RecalculateBounds();
 }
 
@@ -175,7 +177,8 @@ std::shared_ptr<Mesh> Mesh::MakeBox(Vec3 size, std::string name) {
     return mesh;
 }
 
-std::shared_ptr<Mesh> Mesh::MakeCapsule(float radius, float height, int segments, int rings, std::string name) {
+std::shared_ptr<Mesh> Mesh::MakeCapsule(float radius, float height, int segments, int rings,
+                                        std::string name) {
     segments = std::max(segments, 3);
     rings = std::max(rings, 1);
     const float half = std::max(height / 2 - radius, 0.0f);
@@ -209,7 +212,8 @@ std::shared_ptr<Mesh> Mesh::MakeCapsule(float radius, float height, int segments
     return mesh;
 }
 
-std::shared_ptr<Mesh> Mesh::Parse(const std::string& text, const std::string& resourcePath, std::string& error) {
+std::shared_ptr<Mesh> Mesh::Parse(const std::string& text, const std::string& resourcePath,
+                                  std::string& error) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = "not a JSON object";
@@ -217,12 +221,13 @@ std::shared_ptr<Mesh> Mesh::Parse(const std::string& text, const std::string& re
     }
     std::vector<Vec3> vertices, normals;
     std::vector<Vec2> uvs;
-    if (!ReadList<Vec3, 3>(doc, "vertices", vertices, error) || !ReadList<Vec3, 3>(doc, "normals", normals, error) ||
-        !ReadList<Vec2, 2>(doc, "uv", uvs, error))
+    if (!ReadList<Vec3, 3>(doc, "vertices", vertices, error) ||
+        !ReadList<Vec3, 3>(doc, "normals", normals, error) || !ReadList<Vec2, 2>(doc, "uv", uvs, error))
         return nullptr;
     std::vector<int> triangles;
     if (const auto it = doc.find("triangles"); it != doc.end()) {
-        if (!it->is_array() || !std::all_of(it->begin(), it->end(), [](const auto& i) { return i.is_number_integer(); })) {
+        if (!it->is_array() ||
+            !std::all_of(it->begin(), it->end(), [](const auto& i) { return i.is_number_integer(); })) {
             error = "\"triangles\" must be a list of whole numbers";
             return nullptr;
         }
@@ -250,14 +255,15 @@ std::shared_ptr<Mesh> Mesh::Parse(const std::string& text, const std::string& re
 }
 
 void Mesh::InstallLoader(ResourceStore& store) {
-    store.RegisterLoader(AssetKind::Mesh, [](const std::filesystem::path& file, const std::string& path) -> AssetPtr {
-        const std::optional<std::string> text = ResourceStore::ReadFile(file);
-        if (!text) return nullptr;
-        std::string error;
-        auto mesh = Parse(*text, path, error);
-        if (!mesh) Console::Error("Mesh " + path + ": " + error);
-        return mesh;
-    });
+    store.RegisterLoader(AssetKind::Mesh,
+                         [](const std::filesystem::path& file, const std::string& path) -> AssetPtr {
+                             const std::optional<std::string> text = ResourceStore::ReadFile(file);
+                             if (!text) return nullptr;
+                             std::string error;
+                             auto mesh = Parse(*text, path, error);
+                             if (!mesh) Console::Error("Mesh " + path + ": " + error);
+                             return mesh;
+                         });
 }
 
 }  // namespace Stage

@@ -23,7 +23,9 @@ public:
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return _materials; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
     /// The first material, or null.
-    std::shared_ptr<Material> SharedMaterial() const { return _materials.empty() ? nullptr : _materials.front(); }
+    std::shared_ptr<Material> SharedMaterial() const {
+        return _materials.empty() ? nullptr : _materials.front();
+    }
     void SetSharedMaterial(std::shared_ptr<Material> material);
 
     /// This renderer's own materials: on first use every shared material is replaced by a copy

@@ -17,7 +17,8 @@ namespace {
 
 /// The matrix from an object's space into a camera's view space.
 Mat4 ViewMatrix(const CameraView& view) {
-    return Mat4::Compose({}, view.inverseRotation, Vec3::One()) * Mat4::Compose(-view.eye, Quat::Identity(), Vec3::One());
+    return Mat4::Compose({}, view.inverseRotation, Vec3::One()) *
+           Mat4::Compose(-view.eye, Quat::Identity(), Vec3::One());
 }
 
 // How far past the viewport's edges triangles may reach before they are cut: keeps projected
@@ -47,8 +48,10 @@ int ClipToView(const Vec3 corners[3], const CameraView& view, Vec3 out[kMaxCorne
     int count = 3;
     const float w = view.halfWidth * kGuardBand, h = view.halfHeight * kGuardBand;
     const auto reach = [&](const Vec3& v) { return view.orthographic ? 1.0f : v.z; };
-    if (!view.orthographic) count = ClipAgainst(a, count, b, [&](const Vec3& v) { return v.z - view.nearClip; });
-    else std::copy(a, a + count, b);
+    if (!view.orthographic)
+        count = ClipAgainst(a, count, b, [&](const Vec3& v) { return v.z - view.nearClip; });
+    else
+        std::copy(a, a + count, b);
     count = ClipAgainst(b, count, a, [&](const Vec3& v) { return v.x * view.scale + w * reach(v); });
     count = ClipAgainst(a, count, b, [&](const Vec3& v) { return w * reach(v) - v.x * view.scale; });
     count = ClipAgainst(b, count, a, [&](const Vec3& v) { return v.y * view.scale + h * reach(v); });
@@ -164,7 +167,8 @@ void MeshScene::AddRenderer(MeshRenderer& renderer, const CameraView& view, floa
         // Clockwise faces seen from the front face the camera.
         const Vec3 toFace = view.orthographic ? Vec3{0, 0, 1} : corners[0];
         if (normal.Dot(toFace) >= 0) continue;
-        if (corners[0].z > view.farClip && corners[1].z > view.farClip && corners[2].z > view.farClip) continue;
+        if (corners[0].z > view.farClip && corners[1].z > view.farClip && corners[2].z > view.farClip)
+            continue;
         Vec3 clipped[kMaxCorners];
         const int count = ClipToView(corners, view, clipped);
         if (count < 3) continue;
@@ -196,7 +200,8 @@ void MeshScene::UpdateVisibility() {
         const std::optional<Bounds> bounds = renderer->WorldBounds();
         if (bounds && renderer->IsActiveAndEnabled())
             for (std::size_t i = 0; i < cameras.size() && !seen; ++i)
-                seen = CameraShows(*cameras[i], renderer->Owner()) && views[i].MaySee(bounds->Min(), bounds->Max());
+                seen = CameraShows(*cameras[i], renderer->Owner()) &&
+                       views[i].MaySee(bounds->Min(), bounds->Max());
         if (seen != renderer->_visible) {
             renderer->_visible = seen;
             changed.push_back(ref);

@@ -4,8 +4,8 @@
 // mesh it sees after the camera's clear and before its 2D renderables: vertices are placed and
 // projected on the CPU, faces turned away are dropped, the rest cut at the near plane and at a
 // guard band around the view, faces are lit by one directional light, and all triangles of the
-// camera are sorted far to near and handed to the renderer's geometry call as one mesh. After every rendered frame it tells renderers' objects
-// which of them became visible or invisible to the cameras.
+// camera are sorted far to near and handed to the renderer's geometry call as one mesh. After every rendered
+// frame it tells renderers' objects which of them became visible or invisible to the cameras.
 
 #include <cstddef>
 #include <cstdint>

@@ -32,7 +32,8 @@ std::unique_ptr<btConvexShape> MakeShape(const ShapeDesc3D& shape) {
         return std::make_unique<btCapsuleShape>(radius, std::max(shape.height - 2 * radius, 0.0f));
     }
     const Vec3 h = shape.halfExtents;
-    return std::make_unique<btBoxShape>(btVector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f)));
+    return std::make_unique<btBoxShape>(
+        btVector3(std::max(h.x, 1e-4f), std::max(h.y, 1e-4f), std::max(h.z, 1e-4f)));
 }
 
 class BulletBackend3D : public PhysicsBackend3D {
@@ -96,7 +97,8 @@ public:
     void SetPose(BodyId3D id, const Pose3D& pose) override {
         if (Body* body = Find(id)) {
             body->object->setWorldTransform(ToBt(pose));
-            if (auto* rigid = btRigidBody::upcast(body->object.get())) rigid->setCenterOfMassTransform(ToBt(pose));
+            if (auto* rigid = btRigidBody::upcast(body->object.get()))
+                rigid->setCenterOfMassTransform(ToBt(pose));
         }
     }
 
@@ -121,14 +123,13 @@ public:
 
     void SetVelocity(BodyId3D id, Vec3 velocity) override {
         if (Body* body = Find(id))
-            if (auto* rigid = btRigidBody::upcast(body->object.get())) rigid->setLinearVelocity(ToBt(velocity));
+            if (auto* rigid = btRigidBody::upcast(body->object.get()))
+                rigid->setLinearVelocity(ToBt(velocity));
     }
 
     void Step(float seconds) override { _world.stepSimulation(seconds, 0); }
 
-    void UpdateBounds() override {
-        _world.updateAabbs();
-    }
+    void UpdateBounds() override { _world.updateAabbs(); }
 
     void Touching(std::vector<ContactPair3D>& out) override {
         out.clear();
@@ -159,7 +160,8 @@ public:
             for (int i = 0; i < callback.m_collisionObjects.size(); ++i)
                 out.push_back({IdOf(callback.m_collisionObjects[i]), FromBt(callback.m_hitPointWorld[i]),
                                FromBt(callback.m_hitNormalWorld[i]), callback.m_hitFractions[i]});
-            std::sort(out.begin(), out.end(), [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
+            std::sort(out.begin(), out.end(),
+                      [](const auto& x, const auto& y) { return x.fraction < y.fraction; });
         } else {
             Closest callback(ToBt(from), ToBt(to), *this, mask);
             _world.rayTest(ToBt(from), ToBt(to), callback);
@@ -169,16 +171,18 @@ public:
         }
     }
 
-    bool Sweep(BodyId3D self, Vec3 from, Vec3 to, const std::vector<BodyId3D>& ignore, BackendHit3D& hit) override {
+    bool Sweep(BodyId3D self, Vec3 from, Vec3 to, const std::vector<BodyId3D>& ignore,
+               BackendHit3D& hit) override {
         Body* body = Find(self);
         if (!body || Vec3::Distance(from, to) < 1e-7f) return false;
         const btQuaternion rotation = body->object->getWorldTransform().getRotation();
         SweepCallback callback(*this, body->object.get(), ignore);
-        _world.convexSweepTest(body->shape.get(), btTransform(rotation, ToBt(from)), btTransform(rotation, ToBt(to)),
-                               callback);
+        _world.convexSweepTest(body->shape.get(), btTransform(rotation, ToBt(from)),
+                               btTransform(rotation, ToBt(to)), callback);
         if (!callback.hasHit()) return false;
         hit = {IdOf(callback.m_hitCollisionObject), FromBt(callback.m_hitPointWorld),
-               FromBt(callback.m_hitNormalWorld).Length() > 0 ? FromBt(callback.m_hitNormalWorld.normalized()) : Vec3{},
+               FromBt(callback.m_hitNormalWorld).Length() > 0 ? FromBt(callback.m_hitNormalWorld.normalized())
+                                                              : Vec3{},
                callback.m_closestHitFraction};
         return true;
     }
@@ -222,7 +226,10 @@ private:
     };
     struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
         SweepCallback(const BulletBackend3D& o, const btCollisionObject* s, const std::vector<BodyId3D>& i)
-            : ClosestConvexResultCallback(btVector3(0, 0, 0), btVector3(0, 0, 0)), owner(o), self(s), ignore(i) {}
+            : ClosestConvexResultCallback(btVector3(0, 0, 0), btVector3(0, 0, 0)),
+              owner(o),
+              self(s),
+              ignore(i) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (object == self || owner.IsTrigger(object)) return false;

@@ -9,7 +9,12 @@
 
 namespace Stage {
 
-enum CollisionFlags : unsigned { CollisionNone = 0, CollisionSides = 1, CollisionAbove = 2, CollisionBelow = 4 };
+enum CollisionFlags : unsigned {
+    CollisionNone = 0,
+    CollisionSides = 1,
+    CollisionAbove = 2,
+    CollisionBelow = 4
+};
 
 class CharacterController : public Collider {
 public:

@@ -19,13 +19,13 @@ void RegisterPhysics3DComponents() {
         body.SetUseGravity(fields.Bool("useGravity", body.UseGravity()));
         body.SetMass(fields.Float("mass", body.Mass()));
     });
-    registry.Register<CharacterController>("CharacterController", [](CharacterController& controller,
-                                                                     FieldReader& fields) {
-        controller.SetRadius(fields.Float("radius", controller.Radius()));
-        controller.SetHeight(fields.Float("height", controller.Height()));
-        if (fields.Has("center")) controller.SetCenter(fields.Vec3("center"));
-        controller.SetSlopeLimit(fields.Float("slopeLimit", controller.SlopeLimit()));
-    });
+    registry.Register<CharacterController>(
+        "CharacterController", [](CharacterController& controller, FieldReader& fields) {
+            controller.SetRadius(fields.Float("radius", controller.Radius()));
+            controller.SetHeight(fields.Float("height", controller.Height()));
+            if (fields.Has("center")) controller.SetCenter(fields.Vec3("center"));
+            controller.SetSlopeLimit(fields.Float("slopeLimit", controller.SlopeLimit()));
+        });
 }
 
 }  // namespace Stage

@@ -33,7 +33,8 @@ public:
 
     /// Hits of the segment from `from` to `to` against bodies whose layer bit is in `mask`, nearest
     /// first; only the nearest unless `all`. Triggers are hit too.
-    virtual void RayCast(Vec3 from, Vec3 to, std::uint32_t mask, bool all, std::vector<BackendHit3D>& out) = 0;
+    virtual void RayCast(Vec3 from, Vec3 to, std::uint32_t mask, bool all,
+                         std::vector<BackendHit3D>& out) = 0;
     /// The first solid body (not a trigger, not `self`, none of `ignore`) that the shape of `self`
     /// meets moving from `from` to `to` (centre positions, rotation kept); false when the way is free.
     virtual bool Sweep(BodyId3D self, Vec3 from, Vec3 to, const std::vector<BodyId3D>& ignore,

@@ -58,7 +58,8 @@ Transform* RaycastHit::GetTransform() const {
 
 PhysicsWorld3D::PhysicsWorld3D(Engine& engine) : _engine(engine), _backend(CreateBulletBackend3D()) {
     _backend->SetGravity(_gravity);
-    _system = engine.AddSystem(FramePhase::PhysicsStep, [this] { Step(static_cast<float>(_engine.FixedStep())); });
+    _system =
+        engine.AddSystem(FramePhase::PhysicsStep, [this] { Step(static_cast<float>(_engine.FixedStep())); });
     engine.Module<ColliderPointer>();
 }
 
@@ -258,7 +259,8 @@ void PhysicsWorld3D::SetVelocityOf(Rigidbody& rigidbody, Vec3 velocity) {
             _backend->SetVelocity(id, velocity);
 }
 
-std::vector<RaycastHit> PhysicsWorld3D::Cast(const Ray& ray, float maxDistance, std::uint32_t mask, bool all) {
+std::vector<RaycastHit> PhysicsWorld3D::Cast(const Ray& ray, float maxDistance, std::uint32_t mask,
+                                             bool all) {
     Sync();
     _backend->UpdateBounds();
     const Vec3 direction = Normalized(ray.direction);

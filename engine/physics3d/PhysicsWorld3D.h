@@ -41,9 +41,11 @@ public:
 
     /// The nearest hit of the ray within `maxDistance` on the layers of `mask`; false (and `hit`
     /// emptied) when there is none.
-    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, std::uint32_t mask = DefaultRaycastLayers);
+    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit,
+                 std::uint32_t mask = DefaultRaycastLayers);
     /// Every hit within `maxDistance`, nearest first.
-    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, std::uint32_t mask = DefaultRaycastLayers);
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance,
+                                       std::uint32_t mask = DefaultRaycastLayers);
 
     std::size_t BodyCount() const { return _bodies.size(); }
     /// Pairs touching after the last step.

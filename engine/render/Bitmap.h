@@ -11,7 +11,8 @@ namespace Stage {
 
 class Bitmap {
 public:
-    Bitmap(int width, int height) : _width(width), _height(height), _pixels(PixelCount(width, height) * 4, 0) {}
+    Bitmap(int width, int height)
+        : _width(width), _height(height), _pixels(PixelCount(width, height) * 4, 0) {}
     Bitmap(int width, int height, std::vector<std::uint8_t> rgba)
         : _width(width), _height(height), _pixels(std::move(rgba)) {
         _pixels.resize(PixelCount(width, height) * 4, 0);

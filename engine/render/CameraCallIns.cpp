@@ -45,7 +45,8 @@ public:
     }
 
 private:
-    void PutBack(const Camera& camera, RenderDevice& device, const PixelRect& viewport, const Bitmap& picture) {
+    void PutBack(const Camera& camera, RenderDevice& device, const PixelRect& viewport,
+                 const Bitmap& picture) {
         // One bitmap per camera, so the device keeps one texture and only uploads the pixels.
         std::shared_ptr<Bitmap>& kept = _pictures[camera.InstanceId()];
         if (!kept || kept->Width() != picture.Width() || kept->Height() != picture.Height())
@@ -79,7 +80,8 @@ void InstallCameraCallIns(RenderSystem& render, Engine& engine) {
         engine.ForEachActiveComponent([](Component& c) { CallIns::AfterSceneRender(c); });
     };
     hook.overlay = [&engine](RenderDevice& device) {
-        Gui::RunPass(device, [&engine] { engine.ForEachActiveComponent([](Component& c) { CallIns::Gui(c); }); });
+        Gui::RunPass(device,
+                     [&engine] { engine.ForEachActiveComponent([](Component& c) { CallIns::Gui(c); }); });
     };
     render.AddCameraHook(std::move(hook));
 }

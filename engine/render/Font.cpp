@@ -196,7 +196,8 @@ std::shared_ptr<Font> Font::FromFile(const std::string& resourcePath, const std:
     return Opened(resourcePath, file, {}, error);
 }
 
-std::shared_ptr<Font> Font::FromBytes(const std::string& resourcePath, std::string bytes, std::string& error) {
+std::shared_ptr<Font> Font::FromBytes(const std::string& resourcePath, std::string bytes,
+                                      std::string& error) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         error = "cannot open " + resourcePath + ": " + (bytes.empty() ? "no bytes" : "too large");
         return nullptr;
@@ -204,8 +205,8 @@ std::shared_ptr<Font> Font::FromBytes(const std::string& resourcePath, std::stri
     return Opened(resourcePath, resourcePath, std::move(bytes), error);
 }
 
-std::shared_ptr<Font> Font::Opened(const std::string& resourcePath, const std::string& file, std::string bytes,
-                                   std::string& error) {
+std::shared_ptr<Font> Font::Opened(const std::string& resourcePath, const std::string& file,
+                                   std::string bytes, std::string& error) {
     error.clear();
     if (!EnsureTtf(error)) return nullptr;
     std::shared_ptr<Font> font(new Font(resourcePath));
@@ -254,16 +255,15 @@ int Font::AtlasPageCount() const {
 }
 
 void Font::InstallLoader(ResourceStore& store) {
-    store.RegisterLoader(AssetKind::Font,
-                         [](const std::filesystem::path& file, const std::string& resourcePath) {
-                             // Through the store, so a font in a loaded bundle reads the same way.
-                             std::optional<std::string> bytes = ResourceStore::ReadFile(file);
-                             std::string error = "cannot read the file";
-                             std::shared_ptr<Font> font =
-                                 bytes ? FromBytes(resourcePath, std::move(*bytes), error) : nullptr;
-                             if (!font) Console::Error("Font " + file.string() + ": " + error);
-                             return std::static_pointer_cast<Asset>(font);
-                         });
+    store.RegisterLoader(
+        AssetKind::Font, [](const std::filesystem::path& file, const std::string& resourcePath) {
+            // Through the store, so a font in a loaded bundle reads the same way.
+            std::optional<std::string> bytes = ResourceStore::ReadFile(file);
+            std::string error = "cannot read the file";
+            std::shared_ptr<Font> font = bytes ? FromBytes(resourcePath, std::move(*bytes), error) : nullptr;
+            if (!font) Console::Error("Font " + file.string() + ": " + error);
+            return std::static_pointer_cast<Asset>(font);
+        });
 }
 
 }  // namespace Stage

@@ -42,7 +42,8 @@ public:
     static std::shared_ptr<Font> FromFile(const std::string& resourcePath, const std::string& file,
                                           std::string& error);
     /// The same from the file's bytes (a font in an asset bundle); the font keeps them.
-    static std::shared_ptr<Font> FromBytes(const std::string& resourcePath, std::string bytes, std::string& error);
+    static std::shared_ptr<Font> FromBytes(const std::string& resourcePath, std::string bytes,
+                                           std::string& error);
 
     FontMetrics MetricsAt(int pixelSize);
     /// The glyph of `code` at `pixelSize`, rasterised into that size's atlas on first use. The
@@ -57,8 +58,8 @@ public:
 
 private:
     explicit Font(const std::string& resourcePath);
-    static std::shared_ptr<Font> Opened(const std::string& resourcePath, const std::string& file, std::string bytes,
-                                        std::string& error);
+    static std::shared_ptr<Font> Opened(const std::string& resourcePath, const std::string& file,
+                                        std::string bytes, std::string& error);
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -56,8 +56,8 @@ void Gui::Label(const GuiRect& rect, const std::string& text, const GuiStyle& st
         }
         mesh.bitmap = g.atlas;
         mesh.AddQuad({rect.x + g.min.x, bottom - g.min.y}, {rect.x + g.max.x, bottom - g.min.y},
-                     {rect.x + g.max.x, bottom - g.max.y}, {rect.x + g.min.x, bottom - g.max.y}, g.color, g.uvMin,
-                     g.uvMax);
+                     {rect.x + g.max.x, bottom - g.max.y}, {rect.x + g.min.x, bottom - g.max.y}, g.color,
+                     g.uvMin, g.uvMax);
     }
     if (!mesh.vertices.empty()) g_passDevice->Draw(mesh);
 }

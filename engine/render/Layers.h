@@ -13,7 +13,9 @@ constexpr int Water = 4;
 constexpr int UI = 5;
 constexpr int Count = 32;
 
-constexpr std::uint32_t Mask(int layer) { return layer >= 0 && layer < Count ? 1u << layer : 0u; }
+constexpr std::uint32_t Mask(int layer) {
+    return layer >= 0 && layer < Count ? 1u << layer : 0u;
+}
 constexpr std::uint32_t Everything = 0xffffffffu;
 
 /// The layer named `name` ("Default", "UI", ...), or -1.

@@ -160,7 +160,8 @@ void RenderSystem::DrawCamera(const Camera& camera) {
     if (vp.width <= 0 || vp.height <= 0 || wupp <= 0) return;
     const float screenH = static_cast<float>(_device->Height());
     const WorldRect viewport{vp.x, screenH - (vp.y + vp.height), vp.width, vp.height};  // device pixels
-    const int left = static_cast<int>(std::lround(viewport.x)), top = static_cast<int>(std::lround(viewport.y));
+    const int left = static_cast<int>(std::lround(viewport.x)),
+              top = static_cast<int>(std::lround(viewport.y));
     const PixelRect pixels{left, top, static_cast<int>(std::lround(viewport.x + viewport.width)) - left,
                            static_cast<int>(std::lround(viewport.y + viewport.height)) - top};
     for (const auto& [id, hook] : _cameraHooks)

@@ -59,11 +59,20 @@ int MapButton(Uint8 button) {
 /// The application events of a window event: minimised or restored, focus lost or gained.
 bool WindowEventKind(Uint8 windowEvent, InputEventKind& kind) {
     switch (windowEvent) {
-        case SDL_WINDOWEVENT_MINIMIZED: kind = InputEventKind::AppPause; return true;
-        case SDL_WINDOWEVENT_RESTORED: kind = InputEventKind::AppResume; return true;
-        case SDL_WINDOWEVENT_FOCUS_LOST: kind = InputEventKind::FocusLost; return true;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: kind = InputEventKind::FocusGained; return true;
-        default: return false;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            kind = InputEventKind::AppPause;
+            return true;
+        case SDL_WINDOWEVENT_RESTORED:
+            kind = InputEventKind::AppResume;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            kind = InputEventKind::FocusLost;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            kind = InputEventKind::FocusGained;
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -13,9 +13,15 @@
 namespace Stage {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 struct TextSettings {
@@ -26,8 +32,8 @@ struct TextSettings {
     /// The rectangle to lay out in, text units, lower left at (0, 0). A zero width never wraps and
     /// aligns around x 0; a zero height aligns around y 0 (world labels use a zero rectangle).
     Vec2 extents;
-    bool wrap = true;            // break lines at the rectangle's width (words, or anywhere in CJK)
-    bool richText = false;       // <color=#rrggbb[aa]>, <b>, <i>, <size=N> tags
+    bool wrap = true;       // break lines at the rectangle's width (words, or anywhere in CJK)
+    bool richText = false;  // <color=#rrggbb[aa]>, <b>, <i>, <size=N> tags
     Color color = Color::White();
     /// Screen pixels per text unit: glyphs are rasterised at fontSize × pixelScale and scaled back,
     /// so text stays crisp on large screens.
@@ -36,11 +42,11 @@ struct TextSettings {
 
 struct LaidGlyph {
     char32_t code = 0;
-    std::size_t byteOffset = 0;        // where the character starts in the source text
-    Vec2 min, max;                     // quad corners in text units (y up)
+    std::size_t byteOffset = 0;  // where the character starts in the source text
+    Vec2 min, max;               // quad corners in text units (y up)
     Vec2 uvMin, uvMax;
     std::shared_ptr<const Bitmap> atlas;
-    Color color;                       // the settings' colour, or a rich-text colour
+    Color color;  // the settings' colour, or a rich-text colour
 };
 
 struct TextLayoutResult {

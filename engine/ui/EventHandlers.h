@@ -131,7 +131,8 @@ bool Execute(SceneObject* target, E& data, void (H::*method)(E&)) {
     const std::vector<H*> handlers = HandlersOn<H>(*target);
     // Each handler is a call-in of its component: an error in one is logged and the rest run.
     for (H* handler : handlers)
-        CallIns::Guard(dynamic_cast<Component&>(*handler), "pointer event", [&] { (handler->*method)(data); });
+        CallIns::Guard(dynamic_cast<Component&>(*handler), "pointer event",
+                       [&] { (handler->*method)(data); });
     return !handlers.empty();
 }
 

@@ -225,7 +225,8 @@ void ScrollRect::SetNormalizedAxis(int axis, float value) {
     if (content == nullptr) return;
     const Bounds view = ViewBounds();
     const Bounds c = ContentBounds();
-    const float free = (Axis(c.max, axis) - Axis(c.min, axis)) - (Axis(view.max, axis) - Axis(view.min, axis));
+    const float free =
+        (Axis(c.max, axis) - Axis(c.min, axis)) - (Axis(view.max, axis) - Axis(view.min, axis));
     const float wantedMin = Axis(view.min, axis) - value * free;
     Vec2 p = content->AnchoredPosition();
     Axis(p, axis) += wantedMin - Axis(c.min, axis);

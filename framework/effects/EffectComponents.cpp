@@ -9,9 +9,9 @@
 #include "framework/effects/EffectAnimation.h"
 #include "framework/effects/KCreateEffect.h"
 #include "framework/effects/SCameraTransparent.h"
+#include "framework/effects/SFrameAnimation.h"
 #include "framework/effects/SMeshMergeManager.h"
 #include "framework/effects/ShowFPS.h"
-#include "framework/effects/SFrameAnimation.h"
 #include "framework/effects/SpriteAnimation.h"
 
 namespace TrellEngine {
@@ -34,20 +34,22 @@ E EnumField(Stage::FieldReader& fields, std::string_view key, const char* const 
 
 void RegisterEffectComponents() {
     Stage::ComponentRegistry& registry = Stage::ComponentRegistry::Global();
-    registry.Register<SCameraTransparent>("SCameraTransparent", [](SCameraTransparent& c, Stage::FieldReader& f) {
-        c.color = f.Color("color", c.color);
-        c.DistancePercent = f.Float("DistancePercent", c.DistancePercent);
-        c.RayOffset = f.Vec3("RayOffset", c.RayOffset);
-    });
-    registry.Register<SMeshMergeManager>("SMeshMergeManager", [](SMeshMergeManager& c, Stage::FieldReader& f) {
-        c.IsAddCollider = f.Bool("IsAddCollider", c.IsAddCollider);
-        f.Ref("TrParent", c.TrParent);
-        for (const std::string& path : f.Strings("CombineMats"))
-            if (auto material = Stage::Engine::Current().Resources().Load<Stage::Material>(path))
-                c.CombineMats.push_back(std::move(material));
-            else
-                f.Fail("CombineMats", "names no Material in the resource store: " + path);
-    });
+    registry.Register<SCameraTransparent>(
+        "SCameraTransparent", [](SCameraTransparent& c, Stage::FieldReader& f) {
+            c.color = f.Color("color", c.color);
+            c.DistancePercent = f.Float("DistancePercent", c.DistancePercent);
+            c.RayOffset = f.Vec3("RayOffset", c.RayOffset);
+        });
+    registry.Register<SMeshMergeManager>(
+        "SMeshMergeManager", [](SMeshMergeManager& c, Stage::FieldReader& f) {
+            c.IsAddCollider = f.Bool("IsAddCollider", c.IsAddCollider);
+            f.Ref("TrParent", c.TrParent);
+            for (const std::string& path : f.Strings("CombineMats"))
+                if (auto material = Stage::Engine::Current().Resources().Load<Stage::Material>(path))
+                    c.CombineMats.push_back(std::move(material));
+                else
+                    f.Fail("CombineMats", "names no Material in the resource store: " + path);
+        });
     registry.Register<AddBoxCollider>("AddBoxCollider");
     registry.Register<ShowFPS>("ShowFPS");
     registry.Register<EffectAnimation>("EffectAnimation", [](EffectAnimation& c, Stage::FieldReader& f) {

@@ -88,7 +88,8 @@ void SMeshMergeManager::SameMaterialCombine() {
         const MaterialList* materials = SharedMaterialsOf(*filter);
         if (!materials || materials->empty() || !materials->front()) continue;
         const std::string& name = materials->front()->Name();
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == name; });
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == name; });
         if (group == groups.end()) {
             groups.emplace_back(name, std::vector<Stage::MeshFilter*>{});
             group = groups.end() - 1;
@@ -101,7 +102,8 @@ void SMeshMergeManager::SameMaterialCombine() {
     _merged = merged;
     if (IsAddCollider) merged->AddComponent<AddBoxCollider>();
     for (const auto& [name, group] : groups)
-        CombineMesh(&merged->GetTransform(), group, CombineMats.empty() ? *SharedMaterialsOf(*group.front()) : CombineMats);
+        CombineMesh(&merged->GetTransform(), group,
+                    CombineMats.empty() ? *SharedMaterialsOf(*group.front()) : CombineMats);
 }
 
 void SMeshMergeManager::MulityMaterialsCombine() {
@@ -110,7 +112,8 @@ void SMeshMergeManager::MulityMaterialsCombine() {
     for (Stage::MeshFilter* filter : filters)
         if (const MaterialList* own = SharedMaterialsOf(*filter))
             for (const auto& m : *own)
-                if (m && std::find(materials.begin(), materials.end(), m) == materials.end()) materials.push_back(m);
+                if (m && std::find(materials.begin(), materials.end(), m) == materials.end())
+                    materials.push_back(m);
     Stage::SceneObject* merged = Stage::SceneObject::Create(Owner().Name());
     _merged = merged;
     CombineMesh(&merged->GetTransform(), filters, materials);

@@ -58,7 +58,8 @@ std::shared_ptr<const EventListenerList> Event::_Dispatch(const EventKey& key) c
 void Event::_ThrowCallbackMismatch(const EventKey& key, std::size_t index, const EventListener& listener,
                                    const std::string& dispatched) {
     throw Stage::InvalidCastError("Listener " + std::to_string(index) + " of event key " + key.ToString() +
-                                  " takes " + listener.Signature() + " but the dispatch passes " + dispatched);
+                                  " takes " + listener.Signature() + " but the dispatch passes " +
+                                  dispatched);
 }
 
 void Event::_ThrowListModified(const EventKey& key) {

@@ -109,7 +109,8 @@ private:
     void _Walk(const EventKey& key, Params&... params) const;
 
     [[noreturn]] static void _ThrowCallbackMismatch(const EventKey& key, std::size_t index,
-                                                    const EventListener& listener, const std::string& dispatched);
+                                                    const EventListener& listener,
+                                                    const std::string& dispatched);
     [[noreturn]] static void _ThrowListModified(const EventKey& key);
 
     template <class... Args>
@@ -130,7 +131,8 @@ void Event::_Walk(const EventKey& key, Params&... params) const {
         // never called again.
         if ((*list)[i].IsGone()) continue;
         const Callback* stored = (*list)[i].As<Callback>();
-        if (stored == nullptr) _ThrowCallbackMismatch(key, i, (*list)[i], _SignatureOf(static_cast<const Callback*>(nullptr)));
+        if (stored == nullptr)
+            _ThrowCallbackMismatch(key, i, (*list)[i], _SignatureOf(static_cast<const Callback*>(nullptr)));
         // A copy, so that the callback outlives its own removal from the list.
         const Callback callback = *stored;
         callback(params...);

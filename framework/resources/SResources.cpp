@@ -100,8 +100,12 @@ void SResources::UnLoadAsset(const std::string& resPath) {
         SAssetBundleManager::UnLoadAssetBundleRes(bundleName, resName);
 }
 
-void SResources::UnLoadAsset(const std::vector<Stage::AssetPtr>& objs) { SAssetBundleManager::UnLoadAsset(objs); }
+void SResources::UnLoadAsset(const std::vector<Stage::AssetPtr>& objs) {
+    SAssetBundleManager::UnLoadAsset(objs);
+}
 
-void SResources::UnLoadAllAssetBundle() { SAssetBundleManager::UnLoadAllAssetBundle(); }
+void SResources::UnLoadAllAssetBundle() {
+    SAssetBundleManager::UnLoadAllAssetBundle();
+}
 
 }  // namespace TrellEngine

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "engine/core/Engine.h"
-#include "engine/physics3d/BoxCollider.h"
 #include "engine/core/WhileLive.h"
+#include "engine/physics3d/BoxCollider.h"
 #include "engine/render/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

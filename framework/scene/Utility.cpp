@@ -32,26 +32,30 @@ bool Utility::IsPointerOverGameObject() const {
 
 std::uint32_t Utility::LayerSelection(int layerMask, bool bOperation) {
     // A layer number shifts like a 32-bit shift count: only its low five bits count.
-    return bOperation ? 1u << (static_cast<unsigned>(layerMask) & 31u) : static_cast<std::uint32_t>(layerMask);
+    return bOperation ? 1u << (static_cast<unsigned>(layerMask) & 31u)
+                      : static_cast<std::uint32_t>(layerMask);
 }
 
 bool Utility::Cast(Stage::Camera* camera, Stage::Vec3 screenPoint, float maxDistance, std::uint32_t mask,
                    Stage::RaycastHit& hit) {
     hit = {};
     if (!camera) return false;
-    return Physics().Raycast(camera->ScreenPointToRay({screenPoint.x, screenPoint.y}), maxDistance, hit, mask);
+    return Physics().Raycast(camera->ScreenPointToRay({screenPoint.x, screenPoint.y}), maxDistance, hit,
+                             mask);
 }
 
-Stage::Transform* Utility::GetRaycastHitTarget(Stage::Camera* camera, Stage::Vec3 screenPoint, float maxDistance) {
+Stage::Transform* Utility::GetRaycastHitTarget(Stage::Camera* camera, Stage::Vec3 screenPoint,
+                                               float maxDistance) {
     Stage::RaycastHit hit;
     return Cast(camera, screenPoint, maxDistance, kDefault, hit) ? hit.GetTransform() : nullptr;
 }
 
-Stage::Transform* Utility::GetRaycastHitTarget(Stage::Camera* camera, Stage::Vec3 screenPoint, float maxDistance,
-                                               int layerMask, bool bOperation) {
+Stage::Transform* Utility::GetRaycastHitTarget(Stage::Camera* camera, Stage::Vec3 screenPoint,
+                                               float maxDistance, int layerMask, bool bOperation) {
     Stage::RaycastHit hit;
-    return Cast(camera, screenPoint, maxDistance, LayerSelection(layerMask, bOperation), hit) ? hit.GetTransform()
-                                                                                              : nullptr;
+    return Cast(camera, screenPoint, maxDistance, LayerSelection(layerMask, bOperation), hit)
+               ? hit.GetTransform()
+               : nullptr;
 }
 
 Stage::Transform* Utility::GetRaycastHitTargetByMousePoint(float distance) {
@@ -103,8 +107,8 @@ bool Utility::GetRaycastHit(const Stage::Ray& ray, float maxDistance, Stage::Ray
     return Physics().Raycast(ray, maxDistance, outHit);
 }
 
-bool Utility::GetRaycastHit(const Stage::Ray& ray, float maxDistance, Stage::RaycastHit& outHit, int layerMask,
-                            bool bOperation) {
+bool Utility::GetRaycastHit(const Stage::Ray& ray, float maxDistance, Stage::RaycastHit& outHit,
+                            int layerMask, bool bOperation) {
     return Physics().Raycast(ray, maxDistance, outHit, LayerSelection(layerMask, bOperation));
 }
 
@@ -114,7 +118,8 @@ Stage::RaycastHit Utility::GetRaycastHit(const Stage::Ray& ray, float maxDistanc
     return hit;
 }
 
-Stage::RaycastHit Utility::GetRaycastHit(const Stage::Ray& ray, float maxDistance, int layerMask, bool bOperation) {
+Stage::RaycastHit Utility::GetRaycastHit(const Stage::Ray& ray, float maxDistance, int layerMask,
+                                         bool bOperation) {
     Stage::RaycastHit hit;
     GetRaycastHit(ray, maxDistance, hit, layerMask, bOperation);
     return hit;

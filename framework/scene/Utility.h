@@ -26,9 +26,10 @@ public:
     /// The layer mask a (layerMask, bOperation) pair selects.
     static std::uint32_t LayerSelection(int layerMask, bool bOperation);
 
-    static Stage::Transform* GetRaycastHitTarget(Stage::Camera* camera, Stage::Vec3 screenPoint, float maxDistance);
-    static Stage::Transform* GetRaycastHitTarget(Stage::Camera* camera, Stage::Vec3 screenPoint, float maxDistance,
-                                                 int layerMask, bool bOperation);
+    static Stage::Transform* GetRaycastHitTarget(Stage::Camera* camera, Stage::Vec3 screenPoint,
+                                                 float maxDistance);
+    static Stage::Transform* GetRaycastHitTarget(Stage::Camera* camera, Stage::Vec3 screenPoint,
+                                                 float maxDistance, int layerMask, bool bOperation);
     static Stage::Transform* GetRaycastHitTargetByMousePoint(float distance);
     static Stage::Transform* GetRaycastHitTargetByMousePoint(int layerMask, float distance, bool bOperation);
 
@@ -43,10 +44,11 @@ public:
     static Stage::Vec3 GetRaycastHitPointByMousePoint(int layerMask, float distance, bool bOperation);
 
     static bool GetRaycastHit(const Stage::Ray& ray, float maxDistance, Stage::RaycastHit& outHit);
-    static bool GetRaycastHit(const Stage::Ray& ray, float maxDistance, Stage::RaycastHit& outHit, int layerMask,
-                              bool bOperation);
+    static bool GetRaycastHit(const Stage::Ray& ray, float maxDistance, Stage::RaycastHit& outHit,
+                              int layerMask, bool bOperation);
     static Stage::RaycastHit GetRaycastHit(const Stage::Ray& ray, float maxDistance);
-    static Stage::RaycastHit GetRaycastHit(const Stage::Ray& ray, float maxDistance, int layerMask, bool bOperation);
+    static Stage::RaycastHit GetRaycastHit(const Stage::Ray& ray, float maxDistance, int layerMask,
+                                           bool bOperation);
 
 private:
     static bool Cast(Stage::Camera* camera, Stage::Vec3 screenPoint, float maxDistance, std::uint32_t mask,

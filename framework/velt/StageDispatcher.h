@@ -192,7 +192,9 @@ protected:
     void OnTriggerEnter(Stage::Collider& other) override { TriggerEnter.Raise(Owner(), other); }
     void OnTriggerExit(Stage::Collider& other) override { TriggerExit.Raise(Owner(), other); }
     void OnTriggerStay(Stage::Collider& other) override { TriggerStay.Raise(Owner(), other); }
-    void OnControllerHit(const Stage::ControllerHit& hit) override { controllerColliderHit.Raise(Owner(), hit); }
+    void OnControllerHit(const Stage::ControllerHit& hit) override {
+        controllerColliderHit.Raise(Owner(), hit);
+    }
     void OnCollisionEnter(const Stage::Collision& c) override { CollisionEnter.Raise(Owner(), c); }
     void OnCollisionStay(const Stage::Collision& c) override { CollisionStay.Raise(Owner(), c); }
     void OnCollisionExit(const Stage::Collision& c) override { CollisionExit.Raise(Owner(), c); }

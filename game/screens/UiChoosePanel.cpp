@@ -50,7 +50,8 @@ void UiChoosePanel::OnAfterFrame() {
     for (const Stage::Transform* t = &model->GetTransform(); t && !spot; t = t->Parent())
         spot = dynamic_cast<const Stage::UiRect*>(t);
     if (!spot) return;
-    const Stage::SceneObject* top = Stage::ElementProbe::TopmostAt(Stage::ElementProbe::CentreInDesignPixels(*spot));
+    const Stage::SceneObject* top =
+        Stage::ElementProbe::TopmostAt(Stage::ElementProbe::CentreInDesignPixels(*spot));
     const bool covered = top && top != &Owner() && !top->IsDescendantOf(Owner());
     if (model->ActiveSelf() == covered) model->SetActive(!covered);
 }

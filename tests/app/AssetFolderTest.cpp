@@ -58,7 +58,8 @@ TEST_F(AssetFolderTest, TheInstalledGameRunsFromItsPrefix) {
     ASSERT_TRUE(fs::exists(exe));
     ASSERT_TRUE(fs::exists(prefix / "share/lumbra/assets/Resources/Scenes/start.scene"));
 
-    const std::string args = "--headless --frames 30 --fixed-dt 0.0166667 --data-dir " + (dir / "data").string();
+    const std::string args =
+        "--headless --frames 30 --fixed-dt 0.0166667 --data-dir " + (dir / "data").string();
     const std::string run = "cd / && " + exe.string() + " " + args + " >/dev/null 2>&1";
     EXPECT_EQ(std::system(run.c_str()), 0);
     EXPECT_TRUE(fs::exists(dir / "data/LocalDataMgr.json"));

@@ -8,9 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,7 +54,8 @@ TEST_F(LumbraRun, ANewPlayerGetsTheDefaultProfileAndTheStartUpLog) {
     EXPECT_NE(r.output.find("<color=#0BCD32>[Info] LocalDataMgr: </color>"), std::string::npos);
     // The day of the run (either side of a midnight that falls during it).
     const auto dataLine = [&r](int day) {
-        return r.output.find("<color=#FFFFFF>[Debug] Data: " + std::to_string(day) + "</color>") != std::string::npos;
+        return r.output.find("<color=#FFFFFF>[Debug] Data: " + std::to_string(day) + "</color>") !=
+               std::string::npos;
     };
     EXPECT_TRUE(dataLine(dayBefore) || dataLine(dayAfter)) << r.output;
 }
@@ -65,7 +66,8 @@ TEST_F(LumbraRun, OnATerminalTheLogIsInColour) {
     if (std::system("command -v script >/dev/null 2>&1") != 0) GTEST_SKIP() << "script is not installed";
     const std::string run = std::string(LUMBRA_EXE) + " --headless --frames 3 --data-dir " + dir.string();
     const RunResult r = Lumbra::Testing::RunShell("script -qec '" + run + "' /dev/null 2>&1");
-    EXPECT_NE(r.output.find("\x1b[38;2;135;135;135m[Critical] LocalDataMgr Awake...\x1b[0m"), std::string::npos)
+    EXPECT_NE(r.output.find("\x1b[38;2;135;135;135m[Critical] LocalDataMgr Awake...\x1b[0m"),
+              std::string::npos)
         << r.output;
     EXPECT_EQ(r.output.find("<color="), std::string::npos) << r.output;
 }
@@ -119,7 +121,8 @@ TEST_F(LumbraRun, AnUnreadableProfileIsKeptAsideAndReplaced) {
                 EXPECT_EQ(ReadFile(e.path()), stored);
             }
         EXPECT_EQ(aside, 1);
-        EXPECT_NE(r.output.find("[Error] LocalDataMgr: the stored profile could not be used"), std::string::npos);
+        EXPECT_NE(r.output.find("[Error] LocalDataMgr: the stored profile could not be used"),
+                  std::string::npos);
     }
 }
 
@@ -130,7 +133,8 @@ TEST_F(LumbraRun, AHeadlessRunOpensNoSoundSystem) {
     // cannot run under a tracer.
     const RunResult r = RunLumbra("--headless --frames 3 --data-dir " + dir.string(),
                                   "env -u SDL_AUDIODRIVER ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e "
-                                  "trace=connect,openat -o " + trace.string());
+                                  "trace=connect,openat -o " +
+                                      trace.string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     const std::string calls = ReadFile(trace);
     ASSERT_NE(calls.find("openat"), std::string::npos);

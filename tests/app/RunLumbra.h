@@ -57,8 +57,11 @@ public:
         s << in.rdbuf();
         return s.str();
     }
+
 protected:
-    void WriteFile(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
+    void WriteFile(const std::string& name, const std::string& text) const {
+        std::ofstream(dir / name) << text;
+    }
 
     std::filesystem::path dir;
 };

@@ -69,10 +69,10 @@ TEST_F(WholeGame, TheScriptedGamePlaysInARealWindow) {
     // The tests' dummy video driver is lifted. SDL's software renderer keeps a sanitized build
     // fast, and X's client libraries keep allocations for the whole process, so leaks are left to
     // the headless runs.
-    const RunResult r = RunLumbra(
-        "--data-dir " + dir.string() + " --script " + (dir / "script.txt").string(),
-        "xvfb-run -a -s '-screen 0 1280x1440x24' env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER=software "
-        "ASAN_OPTIONS=abort_on_error=1:detect_leaks=0");
+    const RunResult r =
+        RunLumbra("--data-dir " + dir.string() + " --script " + (dir / "script.txt").string(),
+                  "xvfb-run -a -s '-screen 0 1280x1440x24' env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER=software "
+                  "ASAN_OPTIONS=abort_on_error=1:detect_leaks=0");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ExpectNoErrorsOrWarnings(r);
     EXPECT_EQ(Profile()["PlayCount"], 1);
@@ -86,7 +86,8 @@ TEST_F(WholeGame, SixBotGamesPayWhatTheResultsSaidAndTheShopSellsASkin) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ExpectNoErrorsOrWarnings(r);
     std::smatch m;
-    const std::regex summary(R"(autoplay: 6 games \(3 level, (\d) won\), floors ([\d ]+), coins (\d+) \(results paid (\d+)\))");
+    const std::regex summary(
+        R"(autoplay: 6 games \(3 level, (\d) won\), floors ([\d ]+), coins (\d+) \(results paid (\d+)\))");
     ASSERT_TRUE(std::regex_search(r.output, m, summary)) << r.output;
     const int coins = std::stoi(m[3]);
     EXPECT_EQ(coins, std::stoi(m[4]));

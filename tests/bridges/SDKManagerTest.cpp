@@ -88,7 +88,8 @@ TEST_F(SDKManagerTest, TheSwitchAndThePlatformDecideBetweenLogAndJavaCall) {
         EXPECT_EQ(world.LinesContaining("Vibrate:"), expected) << static_cast<int>(c.platform) << " " << c.on;
         EXPECT_EQ(calls->CallsOf("SetVibrator").size(), c.javaCalls);
         EXPECT_EQ(calls->Calls().size(), c.javaCalls);
-        for (const NativeCallRecord& call : calls->CallsOf("SetVibrator")) EXPECT_EQ(call.target, javaManager.id);
+        for (const NativeCallRecord& call : calls->CallsOf("SetVibrator"))
+            EXPECT_EQ(call.target, javaManager.id);
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <utility>
-#include <iostream>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -150,11 +150,13 @@ TEST_P(JumpMoments, CentredLandingsSitInTheMiddleOfTheLandingWindow) {
     Stage::Random::Seed(3);
     CommonDate::IsWujin = true;
     for (int dir : {1, -1}) {
-        SCOPED_TRACE(testing::Message() << "speed " << speed << " from the " << (dir == 1 ? "left" : "right"));
+        SCOPED_TRACE(testing::Message()
+                     << "speed " << speed << " from the " << (dir == 1 ? "left" : "right"));
         const int contact = ContactFrame(game, dir, speed);
         std::string moments;
         for (int frame = 0; frame < contact; ++frame) moments += JumpAt(game, dir, speed, frame);
-        std::cout << "[ figures  ] speed " << speed << (dir == 1 ? " left:  " : " right: ") << moments << "\n";
+        std::cout << "[ figures  ] speed " << speed << (dir == 1 ? " left:  " : " right: ") << moments
+                  << "\n";
 
         EXPECT_EQ(moments.find('P'), std::string::npos);
         const auto [from, to] = LongestRun(moments, 'C');

@@ -8,14 +8,14 @@
 
 #include "bridges/GameAnalytics.h"
 #include "bridges/SDKManager.h"
-#include "engine/core/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/testing/TestWorld.h"
+#include "framework/log/Log.h"
 #include "framework/resources/SResources.h"
 #include "framework/sound/SSoundManager.h"
 #include "framework/storage/LocalDataMgr.h"
-#include "framework/log/Log.h"
 #include "game/ClipsManager.h"
 #include "game/CommonDate.h"
 #include "game/GameComponents.h"
@@ -146,12 +146,9 @@ TEST(GameStart, EveryStartUpStepComesInItsPlace) {
         bool analytics, clips, profile, menu;
     };
     const Expected steps[] = {
-        {"SDKManager Awake", false, false, false, false},
-        {"AdManager Awake", false, false, false, false},
-        {"LocalDataMgr Awake", true, true, false, false},
-        {"SSoundManager Awake", true, true, true, false},
-        {"UiManager Awake", true, true, true, false},
-        {"Portrait adaptive", true, true, true, false},
+        {"SDKManager Awake", false, false, false, false}, {"AdManager Awake", false, false, false, false},
+        {"LocalDataMgr Awake", true, true, false, false}, {"SSoundManager Awake", true, true, true, false},
+        {"UiManager Awake", true, true, true, false},     {"Portrait adaptive", true, true, true, false},
     };
     for (const Expected& e : steps) {
         SCOPED_TRACE(e.line);

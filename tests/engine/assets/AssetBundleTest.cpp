@@ -62,7 +62,8 @@ TEST_F(AssetBundleTest, AFontInABundleLoadsFromItsBytes) {
     std::ifstream in(ttf, std::ios::binary);
     ASSERT_TRUE(in) << ttf;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto bundle = AssetBundle::LoadFromFile(Bundle("fonts.ld", {{"Fonts/Sans.ttf", bytes}, {"Fonts/Broken.ttf", "x"}}));
+    auto bundle =
+        AssetBundle::LoadFromFile(Bundle("fonts.ld", {{"Fonts/Sans.ttf", bytes}, {"Fonts/Broken.ttf", "x"}}));
     ASSERT_NE(bundle, nullptr);
 
     const auto font = bundle->LoadAsset<Font>("sans");
@@ -70,7 +71,8 @@ TEST_F(AssetBundleTest, AFontInABundleLoadsFromItsBytes) {
     EXPECT_GT(font->MetricsAt(24).lineHeight, 20.0f);
     EXPECT_GT(font->GlyphAt(U'A', 24, FontRegular).advance, 0.0f);
     EXPECT_EQ(bundle->LoadAsset<Font>("broken"), nullptr);
-    EXPECT_TRUE(World().HasLine("Broken.ttf: cannot open")) << ::testing::PrintToString(World().LinesContaining("Font"));
+    EXPECT_TRUE(World().HasLine("Broken.ttf: cannot open"))
+        << ::testing::PrintToString(World().LinesContaining("Font"));
 }
 
 TEST_F(AssetBundleTest, BundledTemplatesFindTheAssetsOfOtherLoadedBundlesBeforeTheFolder) {

@@ -22,7 +22,8 @@ TEST_F(MeshDrawTest, PerspectiveProjectsAndCastsRaysThroughTheSameScreenPoints) 
     const Ray ray = camera->ScreenPointToRay(camera->WorldToScreenPoint(target));
     const Vec3 toTarget = Normalized(target - ray.origin);
     EXPECT_NEAR(ray.direction.Dot(toTarget), 1, 1e-5);
-    EXPECT_NEAR(Vec3::Distance(ray.origin, camera->GetTransform().Position()), 0.3f, 0.2f);  // on the near plane
+    EXPECT_NEAR(Vec3::Distance(ray.origin, camera->GetTransform().Position()), 0.3f,
+                0.2f);  // on the near plane
 }
 
 TEST_F(MeshDrawTest, NearerMeshesCoverFartherOnesWhateverTheOrderTheyWereAdded) {

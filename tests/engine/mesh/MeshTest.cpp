@@ -16,8 +16,9 @@ namespace {
 
 TEST(MeshFormatTest, ReadsAValidMeshAndComputesMissingNormals) {
     std::string error;
-    auto mesh = Mesh::Parse(R"({"vertices": [[0,0,0],[0,1,0],[1,0,0]], "triangles": [0,1,2], "uv": [[0,0],[0,1],[1,0]]})",
-                            "M/tri", error);
+    auto mesh = Mesh::Parse(
+        R"({"vertices": [[0,0,0],[0,1,0],[1,0,0]], "triangles": [0,1,2], "uv": [[0,0],[0,1],[1,0]]})",
+        "M/tri", error);
     ASSERT_TRUE(mesh) << error;
     EXPECT_EQ(mesh->TriangleCount(), 1u);
     ASSERT_EQ(mesh->Normals().size(), 3u);
@@ -60,14 +61,21 @@ TEST(MeshFormatTest, MangledFilesNeverCrashAndNeverGiveABrokenMesh) {
         for (int e = 0; e < edits && !text.empty(); ++e) {
             const std::size_t at = random() % text.size();
             switch (random() % 3) {
-                case 0: text[at] = "0123456789[],-.e\"x"[random() % 17]; break;
-                case 1: text.erase(at, 1 + random() % 6); break;
-                default: text.insert(at, 1, "9]-["[random() % 4]); break;
+                case 0:
+                    text[at] = "0123456789[],-.e\"x"[random() % 17];
+                    break;
+                case 1:
+                    text.erase(at, 1 + random() % 6);
+                    break;
+                default:
+                    text.insert(at, 1, "9]-["[random() % 4]);
+                    break;
             }
         }
         std::string error;
         if (auto mesh = Mesh::Parse(text, "M/fuzz", error)) {
-            for (int index : mesh->Triangles()) ASSERT_LT(static_cast<std::size_t>(index), mesh->VertexCount()) << text;
+            for (int index : mesh->Triangles())
+                ASSERT_LT(static_cast<std::size_t>(index), mesh->VertexCount()) << text;
             ASSERT_EQ(mesh->Triangles().size() % 3, 0u) << text;
             ASSERT_EQ(mesh->Normals().size(), mesh->VertexCount()) << text;
         } else {
@@ -100,14 +108,16 @@ TEST(MaterialTest, FindsShadersByNameAndGivesRenderersTheirOwnCopies) {
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->GetShader()->Name(), "Mobile/Diffuse");
     EXPECT_FALSE(plain->Transparent());
-    auto glass = Material::Parse(R"({"shader": "Legacy Shaders/Transparent/Diffuse", "color": "#ffffff80"})", "Mat/glass");
+    auto glass = Material::Parse(R"({"shader": "Legacy Shaders/Transparent/Diffuse", "color": "#ffffff80"})",
+                                 "Mat/glass");
     EXPECT_TRUE(glass->Transparent());
     EXPECT_NEAR(glass->GetColor().a, 128 / 255.0f, 1e-6);
     world.ClearLines();
     auto unknown = Material::Parse(R"({"shader": "No/Such"})", "Mat/odd");
     EXPECT_TRUE(world.HasLine("names no shader: No/Such"));
     EXPECT_EQ(unknown->GetShader()->Name(), "Mobile/Diffuse");  // the plain one stands in
-    for (const char* bad : {"not json", "[]", R"({"color": 5})", R"({"shader": 3})", R"({"color": [1, "x"]})"}) {
+    for (const char* bad :
+         {"not json", "[]", R"({"color": 5})", R"({"shader": 3})", R"({"color": [1, "x"]})"}) {
         world.ClearLines();
         const auto material = Material::Parse(bad, "Mat/bad");
         EXPECT_FALSE(world.Lines().empty()) << bad;  // said why
@@ -137,7 +147,8 @@ TEST(MeshShapesTest, CapsulesAndBoxesFaceOutwards) {
     for (const auto& mesh : {Mesh::MakeCapsule(0.5f, 2, 12, 3), Mesh::MakeBox({1, 2, 3})}) {
         const std::vector<int>& t = mesh->Triangles();
         for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-            const Vec3 a = mesh->Vertices()[t[i]], b = mesh->Vertices()[t[i + 1]], c = mesh->Vertices()[t[i + 2]];
+            const Vec3 a = mesh->Vertices()[t[i]], b = mesh->Vertices()[t[i + 1]],
+                       c = mesh->Vertices()[t[i + 2]];
             const Vec3 face = (b - a).Cross(c - a);
             if (face.Length() < 1e-6f) continue;  // the poles' slivers
             EXPECT_GT(face.Dot((a + b + c) * (1.0f / 3)), 0) << mesh->Name() << " triangle " << i / 3;

@@ -30,8 +30,12 @@ struct ContactLog : Component {
         calls.push_back("collision enter " + c.collider->Owner().Name());
         collisions.push_back(c);
     }
-    void OnCollisionStay(const Collision& c) override { Last("collision stay " + c.collider->Owner().Name()); }
-    void OnCollisionExit(const Collision& c) override { calls.push_back("collision exit " + c.collider->Owner().Name()); }
+    void OnCollisionStay(const Collision& c) override {
+        Last("collision stay " + c.collider->Owner().Name());
+    }
+    void OnCollisionExit(const Collision& c) override {
+        calls.push_back("collision exit " + c.collider->Owner().Name());
+    }
     void OnControllerHit(const ControllerHit& h) override { hits.push_back(h); }
     void OnColliderPointerEnter() override { calls.push_back("enter"); }
     void OnColliderPointerOver() override { Last("over"); }
@@ -70,7 +74,7 @@ TEST_F(Physics3DTest, ADynamicBoxFallsRestsOnTheFloorAndReportsTheCollisionOnce)
     EXPECT_EQ(log->calls, (std::vector<std::string>{"collision enter Floor", "collision stay Floor"}));
     ASSERT_FALSE(log->collisions.front().contacts.empty());
     EXPECT_GT(log->collisions.front().contacts.front().normal.y, 0.9f);  // away from the floor
-    EXPECT_LT(log->collisions.front().relativeVelocity.y, -1.0f);       // it was falling
+    EXPECT_LT(log->collisions.front().relativeVelocity.y, -1.0f);        // it was falling
     crate->GetTransform().SetPosition({0, 5, 0});
     world.Step(2);
     EXPECT_EQ(log->calls.back(), "collision exit Floor");
@@ -88,7 +92,8 @@ TEST_F(Physics3DTest, TriggersReportEntryStayAndExitToBothSidesAfterTheStep) {
     world.Step(3);
     visitor->GetTransform().SetPosition({5, 0, 0});
     world.Step(2);
-    const std::vector<std::string> expected{"trigger enter Visitor", "trigger stay Visitor", "trigger exit Visitor"};
+    const std::vector<std::string> expected{"trigger enter Visitor", "trigger stay Visitor",
+                                            "trigger exit Visitor"};
     EXPECT_EQ(zoneLog->calls, expected);
     EXPECT_EQ(visitorLog->calls.front(), "trigger enter Zone");
 
@@ -174,7 +179,8 @@ TEST_F(Physics3DTest, ThePointerOverAColliderIsToldEnterOverDownDragUpAndExit) {
     world.PointerMove({300, 640});
     world.PointerMove({10, 10});  // off the box, still dragging
     world.PointerUp({10, 10});
-    EXPECT_EQ(log->calls, (std::vector<std::string>{"enter", "over", "down", "over", "drag", "exit", "drag", "up"}));
+    EXPECT_EQ(log->calls,
+              (std::vector<std::string>{"enter", "over", "down", "over", "drag", "exit", "drag", "up"}));
 }
 
 }  // namespace

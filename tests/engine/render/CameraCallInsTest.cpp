@@ -18,8 +18,12 @@ struct Recorder : Component {
     void OnAfterCameraRender() override { log->push_back(name + " after"); }
     void OnAfterSceneRender() override { log->push_back(name + " scene"); }
     void OnGui() override { log->push_back(name + " gui"); }
-    void OnApplicationPause(bool paused) override { log->push_back(name + (paused ? " paused" : " resumed")); }
-    void OnApplicationFocus(bool focused) override { log->push_back(name + (focused ? " focused" : " unfocused")); }
+    void OnApplicationPause(bool paused) override {
+        log->push_back(name + (paused ? " paused" : " resumed"));
+    }
+    void OnApplicationFocus(bool focused) override {
+        log->push_back(name + (focused ? " focused" : " unfocused"));
+    }
 };
 
 TEST_F(CameraCallInsTest, CameraObjectsHearTheirCameraAndEveryoneHearsTheSceneAndTheGui) {
@@ -50,7 +54,8 @@ struct Tint : Component {
     bool WantsRenderImage() const override { return on; }
     void OnRenderImage(const Bitmap& source, Bitmap& destination) override {
         std::vector<std::uint8_t> pixels = source.Pixels();
-        for (std::size_t i = 0; i < pixels.size(); i += 4) std::swap(pixels[i], pixels[i + 1]);  // red <-> green
+        for (std::size_t i = 0; i < pixels.size(); i += 4)
+            std::swap(pixels[i], pixels[i + 1]);  // red <-> green
         destination.Write(0, 0, source.Width(), source.Height(), pixels.data());
     }
 };
@@ -66,7 +71,9 @@ TEST_F(CameraCallInsTest, PostProcessingReplacesTheCamerasPictureOnlyWhenAsked) 
 }
 
 struct Labeller : Component {
-    void OnGui() override { Gui::Label({10, 10, 80, 40}, "FPS: 60", {.fontSize = 16, .textColor = Color{1, 0, 0, 1}}); }
+    void OnGui() override {
+        Gui::Label({10, 10, 80, 40}, "FPS: 60", {.fontSize = 16, .textColor = Color{1, 0, 0, 1}});
+    }
 };
 
 TEST_F(CameraCallInsTest, GuiLabelsDrawOverEveryCameraAndNowhereElse) {

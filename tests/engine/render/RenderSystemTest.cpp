@@ -180,8 +180,8 @@ TEST_F(RenderSystemTest, WhatLiesOutsideTheViewIsNeitherBuiltNorDrawn) {
     const struct {
         Vec2 at;
         bool built;
-    } cases[] = {{{0, 0}, true}, {{0, 1.4f}, true}, {{0.9f, -1.2f}, true}, {{0, -1.6f}, false}, {{1.2f, 0}, false},
-                 {{0, -500}, false}};
+    } cases[] = {{{0, 0}, true},      {{0, 1.4f}, true},  {{0.9f, -1.2f}, true},
+                 {{0, -1.6f}, false}, {{1.2f, 0}, false}, {{0, -500}, false}};
     std::vector<CountedSquare*> squares;
     for (const auto& c : cases) {
         SceneObject* object = SceneObject::Create("Square");

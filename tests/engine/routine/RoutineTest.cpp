@@ -127,7 +127,8 @@ TEST(ScheduledCalls, AHandleCancelsOnlyInTheEngineThatMadeIt) {
     EXPECT_FALSE(kept.IsPending());
     TestWorld second;
     int runs = 0;
-    const ScheduledCall fresh = SceneObject::Create("H")->AddComponent<Host>()->Schedule(0.1, [&] { ++runs; });
+    const ScheduledCall fresh =
+        SceneObject::Create("H")->AddComponent<Host>()->Schedule(0.1, [&] { ++runs; });
     ASSERT_EQ(fresh.Id(), kept.Id());  // each engine counts from one
     EXPECT_FALSE(kept.IsPending());
     kept.Cancel();

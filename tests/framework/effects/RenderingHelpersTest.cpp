@@ -66,7 +66,8 @@ TEST(SMeshMergeManagerTest, AThousandMeshesOfAHundredVerticesMergeIntoChunksOf64
     TestWorld world;
     auto mesh = std::make_shared<Mesh>("Strip");
     std::vector<Vec3> vertices;
-    for (int i = 0; i < 100; ++i) vertices.push_back({static_cast<float>(i % 10), static_cast<float>(i / 10), 0});
+    for (int i = 0; i < 100; ++i)
+        vertices.push_back({static_cast<float>(i % 10), static_cast<float>(i / 10), 0});
     mesh->SetVertices(vertices);
     mesh->SetTriangles({0, 1, 10, 1, 11, 10});
     auto stone = std::make_shared<Material>(nullptr, "Stone");
@@ -110,7 +111,8 @@ TEST(AddBoxColliderTest, FitsTheTallestChildAndLeavesTheChildrenWithoutColliders
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->Size(), (Vec3{2, 6, 2}));
     EXPECT_EQ(box->Center(), (Vec3{-2, 1, 0}));
-    for (std::size_t i = 0; i < house->ChildCount(); ++i) EXPECT_EQ(house->Child(i)->Get<BoxCollider>(), nullptr);
+    for (std::size_t i = 0; i < house->ChildCount(); ++i)
+        EXPECT_EQ(house->Child(i)->Get<BoxCollider>(), nullptr);
 }
 
 TEST(ShowFPSTest, ShowsAboutSixtyAtSixtyFramesASecondRefreshedTwiceASecond) {

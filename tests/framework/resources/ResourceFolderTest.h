@@ -29,10 +29,9 @@ protected:
 
 private:
     static std::filesystem::path Make(const Files& files) {
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() /
-            ("lumbra-resources-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                          ("lumbra-resources-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         for (const auto& [path, text] : files) {
             const std::filesystem::path file = dir / "Resources" / path;

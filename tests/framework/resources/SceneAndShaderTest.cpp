@@ -10,8 +10,8 @@
 #include "engine/testing/TestWorld.h"
 #include "framework/resources/SResources.h"
 #include "framework/resources/SSceneManager.h"
-#include "tests/framework/resources/ResourceFolderTest.h"
 #include "framework/singleton/StageSingleton.h"
+#include "tests/framework/resources/ResourceFolderTest.h"
 
 namespace {
 

@@ -22,11 +22,12 @@ TEST(UtilityTest, LayerSelectionTakesALayerNumberModulo32OrABitMask) {
         bool bOperation;
         std::uint32_t mask;
     } cases[] = {
-        {0, true, 1u},          {3, true, 8u},           {35, true, 8u},        {31, true, 0x80000000u},
-        {-1, true, 0x80000000u}, {0x30, false, 0x30u},   {-1, false, 0xffffffffu}, {0, false, 0u},
+        {0, true, 1u},           {3, true, 8u},        {35, true, 8u},           {31, true, 0x80000000u},
+        {-1, true, 0x80000000u}, {0x30, false, 0x30u}, {-1, false, 0xffffffffu}, {0, false, 0u},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Utility::LayerSelection(c.layerMask, c.bOperation), c.mask) << c.layerMask << " " << c.bOperation;
+        EXPECT_EQ(Utility::LayerSelection(c.layerMask, c.bOperation), c.mask)
+            << c.layerMask << " " << c.bOperation;
 }
 
 class UtilityRayTest : public ::testing::Test {
@@ -65,7 +66,7 @@ TEST_F(UtilityRayTest, MissesGiveNullZeroFalseOrAnEmptyHit) {
     const Vec3 corner{5, 5, 0};
     EXPECT_EQ(Utility::GetRaycastHitTarget(camera, corner, 100), nullptr);
     EXPECT_EQ(Utility::GetRaycastHitTarget(nullptr, centre, 100), nullptr);
-    EXPECT_EQ(Utility::GetRaycastHitTarget(camera, centre, 5), nullptr);          // too short
+    EXPECT_EQ(Utility::GetRaycastHitTarget(camera, centre, 5), nullptr);             // too short
     EXPECT_EQ(Utility::GetRaycastHitTarget(camera, centre, 100, 4, true), nullptr);  // another layer
     EXPECT_EQ(Utility::GetRaycastHitPoint(nullptr, centre, 100), Vec3{});
     Vec3 out{1, 2, 3};

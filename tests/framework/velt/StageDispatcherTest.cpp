@@ -33,11 +33,21 @@ struct Raised {
 };
 using Log = std::vector<Raised>;
 
-std::string Describe() { return ""; }
-std::string Describe(Collider& c) { return c.Owner().Name(); }
-std::string Describe(Collider2D& c) { return c.Owner().Name(); }
-std::string Describe(const Collision& c) { return c.collider->Owner().Name(); }
-std::string Describe(const ControllerHit& h) { return h.collider->Owner().Name(); }
+std::string Describe() {
+    return "";
+}
+std::string Describe(Collider& c) {
+    return c.Owner().Name();
+}
+std::string Describe(Collider2D& c) {
+    return c.Owner().Name();
+}
+std::string Describe(const Collision& c) {
+    return c.collider->Owner().Name();
+}
+std::string Describe(const ControllerHit& h) {
+    return h.collider->Owner().Name();
+}
 std::string Describe(const Bitmap& source, Bitmap& destination) {
     destination.Write(0, 0, source.Width(), source.Height(), source.Pixels().data());
     return std::to_string(source.Width()) + "x" + std::to_string(source.Height());
@@ -45,8 +55,9 @@ std::string Describe(const Bitmap& source, Bitmap& destination) {
 
 template <class... A>
 void Watch(DispatcherEvent<SceneObject&, A...>& event, Log& log) {
-    event.Add(typename DispatcherEvent<SceneObject&, A...>::Handler(
-        [&log](SceneObject& o, A... a) { log.push_back({o.Name(), Describe(a...)}); }));
+    event.Add(typename DispatcherEvent<SceneObject&, A...>::Handler([&log](SceneObject& o, A... a) {
+        log.push_back({o.Name(), Describe(a...)});
+    }));
 }
 template <auto Member>
 void WatchMember(StageDispatcher& d, Log& log) {
@@ -209,8 +220,8 @@ TEST(StageDispatcherTest, HandlerListsFollowTheMulticastRules) {
     d->OnUpdate.Add(b);
     d->OnUpdate.Add(a);
     world.Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));  // twice added, twice called
-    d->OnUpdate.Remove(a);                                          // the last occurrence goes
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));             // twice added, twice called
+    d->OnUpdate.Remove(a);                                                   // the last occurrence goes
     d->OnUpdate.Remove(StageDispatcher::EventHandler([](SceneObject&) {}));  // never added: no change
     calls.clear();
     world.Step();
@@ -266,7 +277,8 @@ TEST(StageDispatcherTest, WithoutAnImageHandlerThePicturePassesThroughUnchanged)
     EXPECT_TRUE(CallIns::WantsRenderImage(*d));
     Bitmap handled(2, 1);
     CallIns::RenderImage(*d, source, handled);
-    EXPECT_EQ(handled.Pixels(), (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 255, 255}));  // only what it wrote
+    EXPECT_EQ(handled.Pixels(),
+              (std::vector<std::uint8_t>{0, 0, 0, 0, 0, 0, 255, 255}));  // only what it wrote
 }
 
 }  // namespace

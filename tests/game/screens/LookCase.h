@@ -45,7 +45,8 @@ inline std::string LookName(const ::testing::TestParamInfo<LookCase>& info) {
 }
 
 inline void ExpectNoErrorLines(const Stage::TestWorld& world) {
-    for (const auto& line : world.Lines()) EXPECT_EQ(line.text.find("[Error]"), std::string::npos) << line.text;
+    for (const auto& line : world.Lines())
+        EXPECT_EQ(line.text.find("[Error]"), std::string::npos) << line.text;
 }
 
 }  // namespace Mirel::Testing

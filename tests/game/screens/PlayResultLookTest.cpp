@@ -133,8 +133,9 @@ TEST_P(ScoreClearOfHer, DuringAJumpAndAThrow) {
     const auto clear = [&](const char* when) {
         const Testing::ScreenBox girl = Testing::SpritesBox(*SceneMgr::Instance()->GirlObj);
         const Testing::ScreenBox box = Testing::BoxOf(*score);
-        EXPECT_FALSE(box.Meets(girl)) << when << " at " << game.World().GetEngine().GameTime() << " s: score up to "
-                                      << box.bottom << " px from the bottom, her head at " << girl.top;
+        EXPECT_FALSE(box.Meets(girl))
+            << when << " at " << game.World().GetEngine().GameTime() << " s: score up to " << box.bottom
+            << " px from the bottom, her head at " << girl.top;
     };
     game.World().StepSeconds(1.2);
     ASSERT_TRUE(game.Tap("Obj_Operate"));  // too early for the block: a whole jump, then the hit
@@ -148,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ScoreClearOfHer,
                          ::testing::Values(LookCase{"en", 720, 1280}, LookCase{"en", 1080, 2340},
                                            LookCase{"en", 1536, 2048}),
                          [](const ::testing::TestParamInfo<LookCase>& shape) {
-                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
                          });
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayResultLook, Testing::kPhoneLooks, Testing::LookName);

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/testing/TestWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/testing/TestWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
 #include "framework/storage/LocalDataMgr.h"
@@ -72,7 +72,8 @@ public:
         const Stage::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
         const Stage::Canvas* canvas = Stage::Canvas::Of(rect.Owner());
         const Stage::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-        const Stage::Vec2 screen = camera ? camera->WorldToScreenPoint(centre) : Stage::Vec2{centre.x, centre.y};
+        const Stage::Vec2 screen =
+            camera ? camera->WorldToScreenPoint(centre) : Stage::Vec2{centre.x, centre.y};
         return {screen.x, static_cast<float>(_world.GetEngine().ScreenHeight()) - screen.y};
     }
 

@@ -171,8 +171,8 @@ TEST(PlayScreenShapes, TheFloatingPointsEndBesideTheScore) {
         auto* flow = dynamic_cast<Stage::UiRect*>(play->TrFlowText.Get());
         ASSERT_NE(flow, nullptr);
         const Stage::Vec2 end = game.CentreInDesignPixels(*flow);
-        const Stage::Vec2 score = game.CentreInDesignPixels(*TrellEngine::StageExtend::GetRectTransform(
-            &play->ScoreLab->Owner()));
+        const Stage::Vec2 score =
+            game.CentreInDesignPixels(*TrellEngine::StageExtend::GetRectTransform(&play->ScoreLab->Owner()));
         EXPECT_LT(std::abs(end.y - score.y), 0.05f * static_cast<float>(c.height));
         EXPECT_GT(end.x - score.x, 0.0f);
         EXPECT_LT(end.x - score.x, 0.3f * static_cast<float>(c.width));

@@ -286,7 +286,8 @@ TEST(ResultScreenLook, AWonAndALostLevelShowDifferentEmblems) {
         bool wujin, win;
         bool won, lost;
     };
-    for (const Case c : {Case{false, true, true, false}, Case{false, false, false, true}, Case{true, false, false, false}}) {
+    for (const Case c :
+         {Case{false, true, true, false}, Case{false, false, false, true}, Case{true, false, false, false}}) {
         SCOPED_TRACE(testing::Message() << "endless " << c.wujin << ", win " << c.win);
         StartedGame game;
         CommonDate::IsWujin = c.wujin;
@@ -298,8 +299,8 @@ TEST(ResultScreenLook, AWonAndALostLevelShowDifferentEmblems) {
         };
         EXPECT_EQ(shows("Img_Won"), c.won);
         EXPECT_EQ(shows("Img_Lost"), c.lost);
-        Testing::LookCase{"en", 720, 1280}.Save(game.World(), c.wujin ? "result_card_endless"
-                                                              : (c.win ? "result_card_won" : "result_card_lost"));
+        Testing::LookCase{"en", 720, 1280}.Save(
+            game.World(), c.wujin ? "result_card_endless" : (c.win ? "result_card_won" : "result_card_lost"));
     }
 }
 
