@@ -6,7 +6,6 @@
 // bare_sdl [--frames N] [--frame-log FILE] [--screen WxH]; the frame log has lumbra's format
 // (frame, milliseconds of the frame, resident KiB, milliseconds presenting).
 #include <SDL.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,18 +13,10 @@
 #include <cstring>
 #include <string>
 
+#include "engine/platform/ProcessMemory.h"
 #include "engine/render/Letterbox.h"
 
 namespace {
-
-long ResidentKiB() {
-    long pages = 0, resident = 0;
-    FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm) return 0;
-    const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
-    std::fclose(statm);
-    return read ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
 
 void DrawRectangles(SDL_Renderer* renderer, int width, int height, long frame) {
     for (int i = 0; i < 200; ++i) {
@@ -89,7 +80,7 @@ int main(int argc, char** argv) {
         const auto end = std::chrono::steady_clock::now();
         const double ms = std::chrono::duration<double, std::milli>(end - start).count();
         const double presentMs = std::chrono::duration<double, std::milli>(end - present).count();
-        if (log) std::fprintf(log, "%ld %g %ld %g\n", frame, ms, ResidentKiB(), presentMs);
+        if (log) std::fprintf(log, "%ld %g %ld %g\n", frame, ms, Stage::ResidentMemoryKiB(), presentMs);
     }
     if (log) std::fclose(log);
     SDL_DestroyRenderer(renderer);

@@ -14,12 +14,7 @@ SSocket::SSocket() = default;
 
 SSocket::~SSocket() = default;
 
-bool SSocket::Connect(const std::string& ip, int port, std::function<void()> callBack) {
-    if (IsConnect()) Disconnect();
-    if (ip.empty()) {
-        Log::Error("SSocket: Connect arge is error...");
-        return false;
-    }
+bool SSocket::Remember(const std::string& ip, int port) {
     _connectInfo.Ip = ip;
     _connectInfo.Port = port;
     std::string error;
@@ -29,8 +24,19 @@ bool SSocket::Connect(const std::string& ip, int port, std::function<void()> cal
         return false;
     }
     _remoteIp = *remote;
+    return true;
+}
+
+bool SSocket::Connect(const std::string& ip, int port, std::function<void()> callBack) {
+    if (IsConnect()) Disconnect();
+    if (ip.empty()) {
+        Log::Error("SSocket: Connect arge is error...");
+        return false;
+    }
+    if (!Remember(ip, port)) return false;
     Log::Critical("SSocket: Begin connect to server:" + ip + " port:" + std::to_string(port));
     const std::uint64_t generation = EndAttempts();
+    std::string error;
     return _socket.ConnectTcp(
         _remoteIp,
         [this, generation, callBack = std::move(callBack)](bool ok, const std::string&) {
@@ -72,15 +78,8 @@ bool SSocket::ReConnect(std::function<void()> callBack) {
 bool SSocket::UDPConnect(const std::string& ip, int port) {
     _socketType = SSocketType::udp;
     if (IsConnect()) Disconnect();
-    _connectInfo.Ip = ip;
-    _connectInfo.Port = port;
+    if (!Remember(ip, port)) return false;
     std::string error;
-    const auto remote = SocketIo::Resolve(ip, port, error);
-    if (!remote) {
-        Log::Error("SSocket: Connect DNS Error...");
-        return false;
-    }
-    _remoteIp = *remote;
     // Before the new socket: a connect completing meanwhile must not arm a receive on it.
     const std::uint64_t generation = EndAttempts();
     if (!_socket.OpenUdp(_remoteIp, error)) {

@@ -82,6 +82,8 @@ private:
     /// Starts a new generation, not connected, with empty lists; returns it. Caller holds _lock.
     std::uint64_t NewGeneration();
     /// A new generation, once no connect callback of an older one is running any more.
+    /// Stores the address and resolves it (logged when it cannot be); false on failure.
+    bool Remember(const std::string& ip, int port);
     std::uint64_t EndAttempts();
     void StartReceive(std::uint64_t generation);
     bool OnBytes(std::uint64_t generation, std::span<const std::uint8_t> bytes);
