@@ -86,6 +86,11 @@ public:
 
 /// The SDL_mixer back end for `output` (not None); null with `error` set when it cannot open.
 std::unique_ptr<AudioBackend> OpenMixerBackend(const AudioOutput& output, std::string& error);
+/// OpenMixerBackend in two halves, for opening on another thread: ChooseAudioDriver tells SDL
+/// which driver to bring up (main thread: SDL's settings are not for other threads), then
+/// OpenChosenMixerBackend opens it (any one thread, while nothing else starts or stops SDL parts).
+void ChooseAudioDriver(const AudioOutput& output);
+std::unique_ptr<AudioBackend> OpenChosenMixerBackend(const AudioOutput& output, std::string& error);
 /// A back end without output. `now` gives the time (seconds) that voices are timed by.
 std::unique_ptr<AudioBackend> MakeNullAudioBackend(std::function<double()> now);
 

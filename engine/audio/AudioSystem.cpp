@@ -3,13 +3,30 @@
 #include <algorithm>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/OpeningAudioBackend.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
 
 namespace Stage {
 
 AudioSystem::AudioSystem(Engine& engine) : _engine(engine) {
-    Open(AudioOutput{});
+    const AudioOutput wanted = Resolved(AudioOutput{});
+    if (wanted.driver == AudioDriver::Device) {
+        // The sound card opens on a worker while the first frames are made.
+        ChooseAudioDriver(wanted);
+        _backend = MakeOpeningAudioBackend(
+            [wanted] {
+                AudioOpenAttempt attempt;
+                attempt.backend = OpenChosenMixerBackend(wanted, attempt.error);
+                return attempt;
+            },
+            [this, wanted](AudioOpenAttempt attempt) {
+                bool asked = false;
+                return Settle(wanted, std::move(attempt), asked);
+            });
+    } else {
+        Open(AudioOutput{});
+    }
     _updateSystem = _engine.AddSystem(FramePhase::Input, [this] { Update(); });
 }
 
@@ -19,33 +36,45 @@ AudioSystem::~AudioSystem() {
     _backend.reset();
 }
 
+AudioOutput AudioSystem::Resolved(AudioOutput output) const {
+    if (output.driver == AudioDriver::Auto)
+        output.driver = _engine.Headless() ? AudioDriver::Dummy : AudioDriver::Device;
+    return output;
+}
+
 bool AudioSystem::Open(const AudioOutput& output) {
     // SDL_mixer is process-wide: the old output closes before the new one opens.
     _voices.clear();
     _backend.reset();
-    AudioOutput wanted = output;
-    if (wanted.driver == AudioDriver::Auto)
-        wanted.driver = _engine.Headless() ? AudioDriver::Dummy : AudioDriver::Device;
-    if (wanted.driver == AudioDriver::None) {
-        _backend = MakeNullAudioBackend([this] { return _engine.UnscaledTime(); });
-        return true;
-    }
-    std::string error;
-    _backend = OpenMixerBackend(wanted, error);
-    if (_backend) return true;
+    const AudioOutput wanted = Resolved(output);
+    AudioOpenAttempt attempt;
+    if (wanted.driver != AudioDriver::None) attempt.backend = OpenMixerBackend(wanted, attempt.error);
+    bool asked = false;
+    _backend = Settle(wanted, std::move(attempt), asked);
+    return asked;
+}
+
+std::unique_ptr<AudioBackend> AudioSystem::Settle(AudioOutput wanted, AudioOpenAttempt attempt, bool& asked) {
+    asked = true;
+    if (wanted.driver == AudioDriver::None) return KeepingTime();
+    if (attempt.backend) return std::move(attempt.backend);
+    asked = false;
+    std::string error = attempt.error;
     if (wanted.driver == AudioDriver::Device) {
         Console::Warning("The sound device cannot open (" + error + "): playing on SDL's dummy driver");
         wanted.driver = AudioDriver::Dummy;
-        _backend = OpenMixerBackend(wanted, error);
-        if (_backend) return false;
+        if (auto dummy = OpenMixerBackend(wanted, error)) return dummy;
     }
     const std::string line = "Audio output cannot open (" + error + "): sound is off";
     if (wanted.driver == AudioDriver::Disk)
         Console::Error(line);
     else
         Console::Warning(line);
-    _backend = MakeNullAudioBackend([this] { return _engine.UnscaledTime(); });
-    return false;
+    return KeepingTime();
+}
+
+std::unique_ptr<AudioBackend> AudioSystem::KeepingTime() {
+    return MakeNullAudioBackend([this] { return _engine.UnscaledTime(); });
 }
 
 AudioSystem::VoiceId AudioSystem::Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {

@@ -1,7 +1,8 @@
 #pragma once
 // AudioSystem: the engine's audio module (engine.Module<AudioSystem>()). It owns the output the
 // sources play through and the listener's global volume. Made on first use, it opens the sound
-// card, or SDL's dummy driver when the engine is headless; tests may reopen it on the disk driver
+// card (on a worker thread, so the first frames need not wait for it; see OpeningAudioBackend.h),
+// or SDL's dummy driver when the engine is headless; tests may reopen it on the disk driver
 // to read back what was mixed. It closes its output with the engine. Main thread only.
 
 #include <cstdint>
@@ -18,6 +19,7 @@ namespace Stage {
 
 class AudioClip;
 class AudioListener;
+struct AudioOpenAttempt;
 
 class AudioSystem : public EngineModule {
 public:
@@ -65,6 +67,13 @@ public:
 
 private:
     void Update();
+    /// `output` with Auto made concrete for this engine.
+    AudioOutput Resolved(AudioOutput output) const;
+    /// The back end to use after opening `wanted` gave `attempt`: falls back (and logs) as Open
+    /// says; `asked` tells whether it is the output asked for.
+    std::unique_ptr<AudioBackend> Settle(AudioOutput wanted, AudioOpenAttempt attempt, bool& asked);
+    /// No output: voices only keep time.
+    std::unique_ptr<AudioBackend> KeepingTime();
 
     Engine& _engine;
     std::unique_ptr<AudioBackend> _backend;

@@ -211,16 +211,8 @@ const char* SdlDriverFor(AudioDriver driver) {
 // prints a dozen such lines); SDL's own error says why the device did not open, and we log that.
 void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
-// Brings SDL's audio up on the wanted driver; false (with `error`) when it cannot.
+// Brings SDL's audio up on the driver chosen; false (with `error`) when it cannot.
 bool InitAudioDriver(const char* wanted, std::string& error) {
-    snd_lib_error_set_handler(QuietAlsa);
-    // Named first, so that SDL brings up only that driver: a headless run must not probe the
-    // machine's sound servers (PulseAudio, JACK, ALSA) on its way to the dummy one. The
-    // environment's SDL_AUDIODRIVER still wins, as SDL lets it.
-    if (wanted)
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, wanted);
-    else
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;
@@ -236,7 +228,23 @@ bool InitAudioDriver(const char* wanted, std::string& error) {
 
 }  // namespace
 
+void ChooseAudioDriver(const AudioOutput& output) {
+    snd_lib_error_set_handler(QuietAlsa);
+    // Named first, so that SDL brings up only that driver: a headless run must not probe the
+    // machine's sound servers (PulseAudio, JACK, ALSA) on its way to the dummy one. The
+    // environment's SDL_AUDIODRIVER still wins, as SDL lets it.
+    if (const char* wanted = SdlDriverFor(output.driver))
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, wanted);
+    else
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
 std::unique_ptr<AudioBackend> OpenMixerBackend(const AudioOutput& output, std::string& error) {
+    ChooseAudioDriver(output);
+    return OpenChosenMixerBackend(output, error);
+}
+
+std::unique_ptr<AudioBackend> OpenChosenMixerBackend(const AudioOutput& output, std::string& error) {
     if (!InitAudioDriver(SdlDriverFor(output.driver), error)) return nullptr;
     std::string device;
     if (output.driver == AudioDriver::Disk) {

@@ -186,6 +186,10 @@ void RenderSystem::DrawCamera(const Camera& camera) {
                             viewport.height >= screenH;
     for (const auto& [order, index] : _drawOrder) {
         DrawMesh& mesh = _meshes[index];
+        // Fully transparent (a tap area, a faded-out picture): blending it changes no pixel.
+        if (std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                        [](const DrawVertex& v) { return v.color.a <= 0; }))
+            continue;
         for (DrawVertex& v : mesh.vertices) v.position = project.Apply(v.position);
         if (mesh.clip) {
             const WorldRect& c = *mesh.clip;

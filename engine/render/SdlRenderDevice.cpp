@@ -84,8 +84,18 @@ public:
             for (SDL_Vertex& v : _vertices) v.position = {std::round(v.position.x), std::round(v.position.y)};
             for (std::size_t q = 0; q < _vertices.size(); q += 4) ClockwiseFromTopLeft(&_vertices[q]);
         }
-        SDL_Texture* texture = mesh.bitmap ? TextureOf(mesh.bitmap) : nullptr;
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        const TextureEntry* entry = mesh.bitmap ? TextureOf(mesh.bitmap) : nullptr;
+        SDL_Texture* texture = entry ? entry->texture : nullptr;
+        // Opaque pixels over opaque colours replace what is below: drawn without blending they
+        // come out the same, without reading the target back (most of a full-screen draw's cost).
+        const bool opaque = (!mesh.bitmap || (entry && entry->opaque)) &&
+                            std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                                        [](const DrawVertex& v) { return v.color.a >= 1; });
+        const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (texture)
+            SDL_SetTextureBlendMode(texture, blend);
+        else
+            SDL_SetRenderDrawBlendMode(_renderer, blend);
         const int count = static_cast<int>(mesh.indices.size() / 3 * 3);
         if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
                                mesh.indices.data(), count) != 0)
@@ -204,6 +214,7 @@ private:
         std::weak_ptr<const Bitmap> bitmap;
         SDL_Texture* texture = nullptr;
         std::uint64_t revision = 0;
+        bool opaque = false;  // every pixel's alpha is 255
     };
 
     SDL_Rect ClipRect(const WorldRect& clip) const {
@@ -218,7 +229,7 @@ private:
                 std::min(y1, static_cast<int>(std::ceil(_height + oy))) - cy0};
     }
 
-    SDL_Texture* TextureOf(const std::shared_ptr<const Bitmap>& bitmap) {
+    const TextureEntry* TextureOf(const std::shared_ptr<const Bitmap>& bitmap) {
         if (bitmap->Width() <= 0 || bitmap->Height() <= 0) return nullptr;
         TextureEntry& entry = _textures[bitmap.get()];
         // The same address may be a new bitmap after the old one died.
@@ -240,10 +251,14 @@ private:
             entry.revision = 0;
         }
         if (entry.revision != bitmap->Revision()) {
-            SDL_UpdateTexture(entry.texture, nullptr, bitmap->Pixels().data(), bitmap->Width() * 4);
+            const std::vector<std::uint8_t>& pixels = bitmap->Pixels();
+            SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), bitmap->Width() * 4);
             entry.revision = bitmap->Revision();
+            entry.opaque = true;
+            for (std::size_t alpha = 3; alpha < pixels.size() && entry.opaque; alpha += 4)
+                entry.opaque = pixels[alpha] == 255;
         }
-        return entry.texture;
+        return &entry;
     }
 
     void ReportOnce(const std::string& message) {

@@ -84,6 +84,10 @@ TEST_F(RenderSystemTest, InactiveAndDisabledThingsDrawNothing) {
     red->Owner().SetActive(true);
     red->SetColor({1, 1, 1, 0});
     EXPECT_EQ(Frame(50, 100), kGrey);
+    EXPECT_EQ(render.DrawnMeshCount(), 0u);  // fully transparent: not even sent to the device
+    red->SetColor({1, 1, 1, 0.5f});
+    EXPECT_NE(Frame(50, 100), kGrey);  // half seen, blended over the grey
+    EXPECT_NE(Frame(50, 100), kRed);
     red->SetColor(Color::White());
     EXPECT_EQ(Frame(50, 100), kRed);
     camera->SetEnabled(false);

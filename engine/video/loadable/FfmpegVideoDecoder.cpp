@@ -1,4 +1,5 @@
-// The FFmpeg decoder: libavformat demuxes, libavcodec decodes, libswscale turns frames into RGBA
+// The FFmpeg decoder, built as a module of its own (libstage_video_ffmpeg.so) that the engine opens
+// with the first video: libavformat demuxes, libavcodec decodes, libswscale turns frames into RGBA
 // and libswresample the sound into 16-bit stereo at 44.1 kHz.
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -250,23 +251,21 @@ private:
 
 }  // namespace
 
-std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, std::string& error) {
+}  // namespace Stage
+
+// The module's one entry point, looked up by name when the engine opens the first video (see
+// engine/video/FfmpegVideoModule.cpp). The caller owns the decoder; null with the reason in `error`.
+extern "C" __attribute__((visibility("default"))) Stage::VideoDecoder* StageOpenFfmpegVideo(
+    const char* file, std::string* error) {
     // Failures reach the log through the player, with the file's name; FFmpeg stays quiet.
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        error = "no such file";
+        *error = "no such file";
         return nullptr;
     }
-    auto decoder = std::make_unique<FfmpegVideoDecoder>();
-    if (!decoder->Open(file, error)) return nullptr;
-    return decoder;
+    auto decoder = std::make_unique<Stage::FfmpegVideoDecoder>();
+    if (!decoder->Open(file, *error)) return nullptr;
+    return decoder.release();
 }
-
-std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, std::string& error) {
-    error = "video decoding is off";
-    return nullptr;
-}
-
-}  // namespace Stage

@@ -1,0 +1,17 @@
+#pragma once
+// LoadableModule: a back end built as a shared module of its own and opened on first use, so the
+// libraries behind it (FFmpeg brings over a hundred) load only in runs that need them and stay out
+// of the symbol scope every other library is bound against, which is what made start-up slow.
+// Modules are looked for in the lib/lumbra folder beside the program's bin folder (an installed
+// game, and the build tree, which mirrors that layout), then in the build tree that made the
+// engine. A module is opened once per process and stays open.
+
+#include <string>
+
+namespace Stage {
+
+/// The address of `symbol` in module `name` (file libstage_<name>.so); null with the reason in
+/// `error` when neither the module nor the symbol can be found.
+void* LoadableModuleSymbol(const std::string& name, const char* symbol, std::string& error);
+
+}  // namespace Stage
