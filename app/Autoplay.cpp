@@ -123,14 +123,14 @@ bool Autoplay::OnMenu() {
         Finish(false);
         return true;
     }
-    const bool endless = _started % 2 == 1;
+    const bool endless = _endlessUpTo || _started % 2 == 1;
     if (!Press(*menu, endless ? "Btn_Wujin" : "Btn_Guanka")) return true;
     ++_started;
     _endless = endless;
     _player = Mirel::AutoPlayer{};
-    _floor = endless
-                 ? static_cast<std::int32_t>(kLowestFloor + _random() % (kHighestFloor - kLowestFloor + 1))
-                 : 0;
+    _floor = !endless      ? 0
+             : _endlessUpTo ? *_endlessUpTo
+                            : static_cast<std::int32_t>(kLowestFloor + _random() % (kHighestFloor - kLowestFloor + 1));
     Stage::Console::Normal(
         endless ? fmt::format("autoplay: game {}, endless mode up to floor {}", _started, _floor)
                 : fmt::format("autoplay: game {}, level mode", _started));

@@ -55,6 +55,10 @@ public:
     Autoplay(const Autoplay&) = delete;
     Autoplay& operator=(const Autoplay&) = delete;
 
+    /// From the next game on, endless games only, each played up to `floor` (benchmarks of tall
+    /// stacks).
+    void PlayEndlessUpTo(std::int32_t floor) { _endlessUpTo = floor; }
+
     const Summary& Result() const { return _summary; }
     /// The bot quit the run itself, after its last game or giving up.
     bool Finished() const { return _finished; }
@@ -81,6 +85,7 @@ private:
     Summary _summary;
 
     int _started = 0;
+    std::optional<std::int32_t> _endlessUpTo;
     bool _endless = false;
     std::int32_t _floor = 0;
     Mirel::AutoPlayer _player;
