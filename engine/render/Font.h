@@ -35,8 +35,8 @@ class Font : public Asset {
 public:
     ~Font() override;
 
-    /// The game's font, opened once per process on first use. Throws InvalidOperationError when
-    /// the font file is missing (the set-up installs it).
+    /// The game's font, opened once per process and raster back end (RasterBackend.h) on first
+    /// use. Throws InvalidOperationError when the font file is missing (the set-up installs it).
     static std::shared_ptr<Font> Default();
     /// Opens a .ttf/.ttc file; null with the reason in `error` when it cannot be read.
     static std::shared_ptr<Font> FromFile(const std::string& resourcePath, const std::string& file,

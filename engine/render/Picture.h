@@ -22,6 +22,8 @@
 
 namespace Stage {
 
+class PictureDecoder;
+
 class Picture : public Asset {
 public:
     enum class Format { Svg, Png, Bitmap };
@@ -66,6 +68,7 @@ private:
     void LetUnusedGo(std::int64_t now);
 
     Format _format;
+    const PictureDecoder* _decoder;  // the back end it was loaded with, for re-rasterising
     int _width = 0;
     int _height = 0;
     std::vector<std::uint8_t> _source;  // SVG text, kept for re-rasterising
