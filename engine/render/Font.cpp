@@ -39,7 +39,7 @@ struct AtlasPlace {
 
 struct SizeAtlas {
     std::array<std::unique_ptr<FontFace>, 4> faces;  // by style bits, opened on first use
-    std::array<bool, 4> refused{};                     // opening failed once: not tried again
+    std::array<bool, 4> refused{};                   // opening failed once: not tried again
     std::vector<Page> pages;
     std::unordered_map<std::uint64_t, Glyph> glyphs;  // node-based: references stay valid
 };

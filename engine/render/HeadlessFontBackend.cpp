@@ -13,7 +13,8 @@ struct Range {
 };
 
 bool InAny(char32_t code, std::initializer_list<Range> ranges) {
-    return std::any_of(ranges.begin(), ranges.end(), [code](Range r) { return code >= r.first && code <= r.last; });
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [code](Range r) { return code >= r.first && code <= r.last; });
 }
 
 /// East Asian wide and full-width characters (CJK, kana, hangul, full-width forms, emoji).
@@ -41,8 +42,13 @@ bool IsZeroWidth(char32_t code) {
 }
 
 bool IsBlank(char32_t code) {
-    return InAny(code, {{0x20, 0x20}, {0xA0, 0xA0}, {0x1680, 0x1680}, {0x2000, 0x200A}, {0x202F, 0x202F},
-                        {0x205F, 0x205F}, {0x3000, 0x3000}});
+    return InAny(code, {{0x20, 0x20},
+                        {0xA0, 0xA0},
+                        {0x1680, 0x1680},
+                        {0x2000, 0x200A},
+                        {0x202F, 0x202F},
+                        {0x205F, 0x205F},
+                        {0x3000, 0x3000}});
 }
 
 /// Everything but controls, surrogates, private use and non-characters.

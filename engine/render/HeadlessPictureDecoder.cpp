@@ -39,12 +39,18 @@ int BitsPerPixel(int depth, int colourType) {
         return std::find(allowed.begin(), allowed.end(), depth) != allowed.end();
     };
     switch (colourType) {
-        case 0: return depthIn({1, 2, 4, 8, 16}) ? depth : 0;      // grey
-        case 2: return depthIn({8, 16}) ? depth * 3 : 0;           // RGB
-        case 3: return depthIn({1, 2, 4, 8}) ? depth : 0;          // palette
-        case 4: return depthIn({8, 16}) ? depth * 2 : 0;           // grey and alpha
-        case 6: return depthIn({8, 16}) ? depth * 4 : 0;           // RGBA
-        default: return 0;
+        case 0:
+            return depthIn({1, 2, 4, 8, 16}) ? depth : 0;  // grey
+        case 2:
+            return depthIn({8, 16}) ? depth * 3 : 0;  // RGB
+        case 3:
+            return depthIn({1, 2, 4, 8}) ? depth : 0;  // palette
+        case 4:
+            return depthIn({8, 16}) ? depth * 2 : 0;  // grey and alpha
+        case 6:
+            return depthIn({8, 16}) ? depth * 4 : 0;  // RGBA
+        default:
+            return 0;
     }
 }
 
@@ -71,52 +77,71 @@ PngHeader ReadHeader(const std::uint8_t* data, std::string& error) {
     return header;
 }
 
+struct Chunk {
+    std::string name;
+    const std::uint8_t* data = nullptr;
+    std::uint32_t length = 0;
+};
+
+/// The chunk at `at`, its checksum checked when a decoder must understand it (a critical chunk).
+bool ReadChunk(const std::vector<std::uint8_t>& png, std::size_t at, Chunk& chunk, std::string& error) {
+    const std::size_t left = png.size() - at;
+    if (left < 12) {
+        error = "it ends inside a chunk";
+        return false;
+    }
+    chunk.length = BigEndian(&png[at]);
+    if (chunk.length > left - 12) {
+        error = "a chunk runs past the end of the file";
+        return false;
+    }
+    const std::uint8_t* type = &png[at + 4];
+    chunk.name.assign(type, type + 4);
+    chunk.data = type + 4;
+    const bool critical = (type[0] & 0x20) == 0;
+    if (critical && Crc32(type, chunk.length + 4) != BigEndian(chunk.data + chunk.length)) {
+        error = "the " + chunk.name + " chunk is damaged";
+        return false;
+    }
+    return true;
+}
+
+/// True when the image data has begun and the chunk at `at` is not more of it: a decoder reads
+/// no further, so what follows may be cut or damaged.
+bool PastImageData(const std::vector<std::uint8_t>& png, std::size_t at, std::uint64_t imageData) {
+    return imageData > 0 && (png.size() - at < 8 ||
+                             std::string_view(reinterpret_cast<const char*>(&png[at + 4]), 4) != "IDAT");
+}
+
 class HeadlessDecoder final : public PictureDecoder {
 public:
-    std::shared_ptr<Bitmap> DecodePng(const std::vector<std::uint8_t>& png, std::string& error) const override {
+    std::shared_ptr<Bitmap> DecodePng(const std::vector<std::uint8_t>& png,
+                                      std::string& error) const override {
         static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
         if (png.size() < 8 || !std::equal(kSignature, kSignature + 8, png.begin())) {
             error = "its signature is damaged";
             return nullptr;
         }
         PngHeader header;
-        bool palette = false, ended = false;
+        bool palette = false;
         std::uint64_t imageData = 0;
-        for (std::size_t at = 8; !ended;) {
-            if (png.size() - at < 12) {
-                error = "it ends inside a chunk";
-                return nullptr;
-            }
-            const std::uint32_t length = BigEndian(&png[at]);
-            if (length > png.size() - at - 12) {
-                error = "a chunk runs past the end of the file";
-                return nullptr;
-            }
-            const std::uint8_t* type = &png[at + 4];
-            const std::string name(type, type + 4);
-            const bool critical = (type[0] & 0x20) == 0;
-            if (critical && Crc32(type, length + 4) != BigEndian(type + 4 + length)) {
-                error = "the " + name + " chunk is damaged";
-                return nullptr;
-            }
-            if ((at == 8) != (name == "IHDR") || (name == "IHDR" && length != 13)) {
+        Chunk chunk;
+        for (std::size_t at = 8; !PastImageData(png, at, imageData); at += 12 + std::size_t{chunk.length}) {
+            if (!ReadChunk(png, at, chunk, error)) return nullptr;
+            if ((at == 8) != (chunk.name == "IHDR") || (chunk.name == "IHDR" && chunk.length != 13)) {
                 error = "its header is damaged";
                 return nullptr;
             }
-            if (name == "IHDR") {
-                header = ReadHeader(type + 4, error);
+            if (chunk.name == "IEND" || (chunk.name == "IDAT" && header.colourType == 3 && !palette)) {
+                error = chunk.name == "IEND" ? "it has no image data" : "it has no palette";
+                return nullptr;
+            }
+            if (chunk.name == "IHDR") {
+                header = ReadHeader(chunk.data, error);
                 if (!error.empty()) return nullptr;
             }
-            palette = palette || name == "PLTE";
-            if (name == "IDAT") {
-                if (header.colourType == 3 && !palette) {
-                    error = "it has no palette";
-                    return nullptr;
-                }
-                imageData += length;
-            }
-            ended = name == "IEND";
-            at += 12 + static_cast<std::size_t>(length);
+            palette = palette || chunk.name == "PLTE";
+            if (chunk.name == "IDAT") imageData += chunk.length;
         }
         return Blank(header, imageData, error);
     }
@@ -135,7 +160,8 @@ public:
         else if (height > 0)
             scale = static_cast<float>(height) / naturalH;
         const float w = std::ceil(naturalW * scale), h = std::ceil(naturalH * scale);
-        if (!(w >= 1 && h >= 1 && w * h * 4 <= static_cast<float>(std::numeric_limits<std::int32_t>::max()))) {
+        if (!(w >= 1 && h >= 1 &&
+              w * h * 4 <= static_cast<float>(std::numeric_limits<std::int32_t>::max()))) {
             error = "it cannot be drawn at that size";
             return nullptr;
         }
@@ -143,11 +169,8 @@ public:
     }
 
 private:
-    static std::shared_ptr<Bitmap> Blank(const PngHeader& header, std::uint64_t imageData, std::string& error) {
-        if (header.width == 0 || imageData == 0) {
-            error = "it has no image data";
-            return nullptr;
-        }
+    static std::shared_ptr<Bitmap> Blank(const PngHeader& header, std::uint64_t imageData,
+                                         std::string& error) {
         const std::uint64_t rowBytes = (std::uint64_t{header.width} * header.bitsPerPixel + 7) / 8 + 1;
         if (rowBytes * header.height > imageData * kMostInflation + kMostInflation) {
             error = "its image data is too short for its size";

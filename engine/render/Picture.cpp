@@ -64,7 +64,8 @@ std::shared_ptr<Picture> Picture::FromFile(const std::string& resourcePath, Form
         // The root tells the size; without it the size is what the rasteriser makes of it.
         const int probe = picture->_root ? kProbeSide : 0;
         std::string reason;
-        const std::shared_ptr<Bitmap> drawn = picture->_decoder->RasteriseSvg(Text(bytes), probe, probe, reason);
+        const std::shared_ptr<Bitmap> drawn =
+            picture->_decoder->RasteriseSvg(Text(bytes), probe, probe, reason);
         if (!drawn || drawn->Width() <= 0 || drawn->Height() <= 0) {
             error = "the SVG cannot be drawn: " + (drawn ? std::string("it has no size") : reason);
             return nullptr;

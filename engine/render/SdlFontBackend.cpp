@@ -52,10 +52,11 @@ public:
         raster.coverage.resize(static_cast<std::size_t>(argb->w) * argb->h);
         SDL_LockSurface(argb);
         for (int y = 0; y < argb->h; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) +
-                                                                     y * argb->pitch);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
             for (int x = 0; x < argb->w; ++x)
-                raster.coverage[static_cast<std::size_t>(y) * argb->w + x] = static_cast<std::uint8_t>(row[x] >> 24);
+                raster.coverage[static_cast<std::size_t>(y) * argb->w + x] =
+                    static_cast<std::uint8_t>(row[x] >> 24);
         }
         SDL_UnlockSurface(argb);
         SDL_FreeSurface(argb);

@@ -45,7 +45,8 @@ SDL_RWops* ReadFrom(const void* data, std::size_t size, std::string& error) {
 
 class SdlDecoder final : public PictureDecoder {
 public:
-    std::shared_ptr<Bitmap> DecodePng(const std::vector<std::uint8_t>& png, std::string& error) const override {
+    std::shared_ptr<Bitmap> DecodePng(const std::vector<std::uint8_t>& png,
+                                      std::string& error) const override {
         SDL_RWops* rw = ReadFrom(png.data(), png.size(), error);
         if (!rw) return nullptr;
         SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, "PNG"));

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,7 +61,8 @@ std::string Name(const ::testing::TestParamInfo<RasterBackend>& info) {
 /// A 3 × 2 PNG of known pixels, written by SDL_image.
 std::vector<std::uint8_t> SmallPng(std::vector<std::uint8_t>& pixels) {
     pixels = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 10, 20, 30, 40, 0, 0, 0, 0, 255, 255, 255, 128};
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 3, 2, 32, 12, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 3, 2, 32, 12, SDL_PIXELFORMAT_RGBA32);
     std::vector<std::uint8_t> png(4096);
     SDL_RWops* rw = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
     IMG_SavePNG_RW(surface, rw, 0);
@@ -80,7 +84,8 @@ protected:
     ScratchEngine engine;
 };
 
-INSTANTIATE_TEST_SUITE_P(, RasterBackends, ::testing::Values(RasterBackend::Sdl, RasterBackend::Headless), Name);
+INSTANTIATE_TEST_SUITE_P(, RasterBackends, ::testing::Values(RasterBackend::Sdl, RasterBackend::Headless),
+                         Name);
 
 TEST_P(RasterBackends, APngDecodesToItsSizeAndOnlyTheSdlOneToItsPixels) {
     std::vector<std::uint8_t> pixels;
@@ -139,11 +144,11 @@ TEST_P(RasterBackends, SvgRastersHaveTheSameSizesAndBookkeeping) {
         int width, height;  // asked
         int rasterW, rasterH;
     } cases[] = {
-        {bar, 160, 80, 160, 80},  // the picture's aspect: exact
-        {bar, 41, 21, 42, 21},    // covers at 2:1 within a pixel
-        {bar, 400, 20, 400, 20},  // stretched: at the size shown
-        {bar, 0, -5, 2, 1},       // never empty
-        {bar, 90000, 4, 4096, 4},  // capped
+        {bar, 160, 80, 160, 80},     // the picture's aspect: exact
+        {bar, 41, 21, 42, 21},       // covers at 2:1 within a pixel
+        {bar, 400, 20, 400, 20},     // stretched: at the size shown
+        {bar, 0, -5, 2, 1},          // never empty
+        {bar, 90000, 4, 4096, 4},    // capped
         {boxed, 400, 20, 400, 200},  // a viewBox of its own aspect: covered at that aspect
         {boxed, 40, 20, 40, 20},
     };
@@ -174,9 +179,9 @@ TEST_P(RasterBackends, SvgTextThatIsNoSvgIsRefused) {
 
 TEST_P(RasterBackends, APictureKeepsItsBackEndAfterTheEngineEnds) {
     std::string error;
-    const auto picture =
-        Svg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)",
-            error);
+    const auto picture = Svg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)",
+        error);
     ASSERT_TRUE(picture) << error;
     engine.End();
     const auto raster = picture->RasterAt(32, 32);
@@ -197,8 +202,8 @@ TEST_P(RasterBackends, GlyphsHavePlausibleMetricsAndPresence) {
         char32_t code;
         bool present, inked;
     } cases[] = {
-        {U'A', true, true},   {U'g', true, true},  {U'中', true, true}, {U'あ', true, true},
-        {U' ', true, false},  {0x3000, true, false},  // the ideographic space
+        {U'A', true, true},   {U'g', true, true},     {U'中', true, true},
+        {U'あ', true, true},  {U' ', true, false},    {0x3000, true, false},  // the ideographic space
         {0x07, false, false}, {0xFFFF, false, false}, {0xE000, false, false},
     };
     for (const auto& c : cases) {
@@ -242,6 +247,76 @@ TEST_P(RasterBackends, DataThatIsNoFontIsRefused) {
         << error;
 }
 
+/// What `read` gives on each back end, the SDL one first, each in an engine of its own.
+template <class Read>
+std::array<std::vector<std::string>, 2> OnEachBackEnd(Read read) {
+    std::array<std::vector<std::string>, 2> out;
+    for (RasterBackend backend : {RasterBackend::Sdl, RasterBackend::Headless}) {
+        ScratchEngine engine(RasterOptions(backend));
+        out[backend == RasterBackend::Sdl ? 0 : 1] = read();
+    }
+    return out;
+}
+
+std::string Sizes(const Bitmap& bitmap) {
+    return std::to_string(bitmap.Width()) + "x" + std::to_string(bitmap.Height());
+}
+
+TEST(RasterBackendAgreement, BothRefuseAndAcceptTheSameCutsAndFlippedBitsOfAPng) {
+    std::vector<std::uint8_t> pixels;
+    const std::vector<std::uint8_t> png = SmallPng(pixels);
+    std::vector<std::vector<std::uint8_t>> damaged;
+    std::vector<std::string> what;
+    for (std::size_t keep = 1; keep < png.size(); ++keep) {
+        damaged.emplace_back(png.begin(), png.begin() + static_cast<long>(keep));
+        what.push_back("cut to " + std::to_string(keep));
+    }
+    for (std::size_t at = 0; at < png.size(); ++at)
+        for (std::uint8_t bit : {0x01, 0x80}) {
+            damaged.push_back(png);
+            damaged.back()[at] ^= bit;
+            what.push_back("bit " + std::to_string(bit) + " of byte " + std::to_string(at));
+        }
+    const auto verdicts = OnEachBackEnd([&] {
+        std::vector<std::string> out;
+        for (const auto& bytes : damaged) {
+            std::string error;
+            const auto picture = Picture::FromFile("damaged", Picture::Format::Png, bytes, error);
+            out.push_back(picture ? Sizes(*picture->RasterAt(1, 1)) : "refused");
+        }
+        return out;
+    });
+    ASSERT_EQ(verdicts[0].size(), damaged.size());
+    for (std::size_t i = 0; i < damaged.size(); ++i) EXPECT_EQ(verdicts[0][i], verdicts[1][i]) << what[i];
+}
+
+TEST(RasterBackendAgreement, TheGamesPicturesRasterAtTheSameSizes) {
+    std::vector<std::string> svgs;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(LUMBRA_ASSET_DIR)) {
+        if (entry.path().extension() != ".svg") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        svgs.emplace_back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(svgs.size(), 50u);
+    const auto sizes = OnEachBackEnd([&] {
+        std::vector<std::string> out;
+        for (const std::string& svg : svgs) {
+            std::string error;
+            const auto picture = Svg(svg, error);
+            if (!picture) {
+                out.push_back(error);
+                continue;
+            }
+            std::string line = Sizes(*picture->RasterAt(picture->Width(), picture->Height()));
+            for (const auto& [w, h] : {std::pair{37, 23}, std::pair{100, 100}, std::pair{10, 300}})
+                line += " " + Sizes(*picture->RasterAt(w, h));
+            out.push_back(line + " " + std::to_string(picture->RasterisedPixels()));
+        }
+        return out;
+    });
+    EXPECT_EQ(sizes[0], sizes[1]);
+}
+
 TEST(HeadlessFont, LaysTextOutWithTheSameBreaksEveryTime) {
     ScratchEngine engine(RasterOptions(RasterBackend::Headless));
     TextSettings s;
@@ -276,7 +351,8 @@ TEST(RasterBackendChoice, TheNullRendererMeasuresAndTheOthersRasterise) {
         {false, {}, {}, RenderBackend::Window, RasterBackend::Sdl},
         {true, RenderBackend::Null, {}, RenderBackend::Null, RasterBackend::Headless},
         {true, RenderBackend::Null, RasterBackend::Sdl, RenderBackend::Null, RasterBackend::Sdl},
-        {true, RenderBackend::Offscreen, RasterBackend::Headless, RenderBackend::Offscreen, RasterBackend::Headless},
+        {true, RenderBackend::Offscreen, RasterBackend::Headless, RenderBackend::Offscreen,
+         RasterBackend::Headless},
     };
     for (const auto& c : cases) {
         EngineOptions options;
