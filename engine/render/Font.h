@@ -1,7 +1,9 @@
 #pragma once
 // Font: one TrueType face rendered through glyph atlases, one atlas per pixel size. The default
 // font (WenQuanYi Micro Hei) covers Chinese, Japanese and Latin in one face, so every text of the
-// game uses it. Glyphs are white with the coverage in alpha: the vertex colour tints them.
+// game uses it. Glyphs are white with the coverage in alpha: the vertex colour tints them. Faces
+// are read by the raster back end the font was opened under (RasterBackend.h): TrueType itself, or
+// metrics made up from the pixel size, with solid boxes for glyphs, in runs that draw nothing.
 
 #include <cstdint>
 #include <memory>

@@ -7,7 +7,9 @@
 // An SVG's natural size is read from its root element, never by drawing it at that size: a file
 // may declare any size, and costs only what it is drawn at. Each size a picture is drawn at keeps
 // its raster while it is in use (a screen may show one picture at many sizes each frame); sizes
-// unused for a while are let go.
+// unused for a while are let go. The pixels come from the raster back end the picture was loaded
+// under (RasterBackend.h): the art itself, or blank pixels of the very same sizes in runs that
+// draw nothing.
 
 #include <map>
 #include <memory>

@@ -317,6 +317,29 @@ TEST(RasterBackendAgreement, TheGamesPicturesRasterAtTheSameSizes) {
     EXPECT_EQ(sizes[0], sizes[1]);
 }
 
+TEST(HeadlessPictures, SizeWhatTheyCannotMeasureAsAFileWouldAllow) {
+    ScratchEngine engine(RasterOptions(RasterBackend::Headless));
+    // A header claiming 100000 × 100000 pixels over a few bytes of data: no file that small holds
+    // them, so it is refused before anything that large is made.
+    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t> huge = SmallPng(pixels);
+    for (std::size_t at : {16u, 20u}) {
+        const std::uint8_t side[4] = {0x00, 0x01, 0x86, 0xA0};
+        std::copy(side, side + 4, huge.begin() + static_cast<long>(at));
+    }
+    const Uint32 crc = SDL_crc32(0, &huge[12], 17);
+    for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    std::string error;
+    EXPECT_FALSE(Picture::FromFile("huge", Picture::Format::Png, huge, error));
+    EXPECT_EQ(error, "the PNG cannot be decoded: its image data is too short for its size");
+
+    // A document whose root tells no size gets the size a browser would give it.
+    const auto unsized =
+        Svg(R"(<svg xmlns="http://www.w3.org/2000/svg"><rect width="5" height="5"/></svg>)", error);
+    ASSERT_TRUE(unsized) << error;
+    EXPECT_EQ(unsized->Size(), (Vec2{300, 150}));
+}
+
 TEST(HeadlessFont, LaysTextOutWithTheSameBreaksEveryTime) {
     ScratchEngine engine(RasterOptions(RasterBackend::Headless));
     TextSettings s;
