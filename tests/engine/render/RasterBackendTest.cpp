@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/modules/DefaultModules.h"
 #include "engine/render/Font.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Picture.h"
@@ -22,6 +23,9 @@
 #include "engine/render/RenderDeviceFactory.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 
 namespace Stage {
 namespace {
@@ -360,6 +364,32 @@ TEST(HeadlessFont, LaysTextOutWithTheSameBreaksEveryTime) {
     const TextLayoutResult centred = LayOutText("HHH", s);
     ASSERT_EQ(centred.glyphs.size(), 3u);
     EXPECT_NEAR((centred.glyphs[0].min.x + centred.glyphs[2].max.x) / 2, 150, 1.5f);
+}
+
+TEST(HeadlessFont, UiLabelsBuildTheirQuadsAndWrapInAnEngineThatDrawsNothing) {
+    EngineOptions options;
+    options.renderBackend = RenderBackend::Null;
+    ScratchEngine engine(options);
+    InstallDefaultModules(engine.Get());
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->ReplaceTransform<UiRect>();
+    canvas->AddComponent<Canvas>();
+    SceneObject* label = SceneObject::Create("Label", canvas);
+    label->ReplaceTransform<UiRect>().SetSizeDelta({100, 200});
+    Text* text = label->AddComponent<Text>();
+    text->SetFontSize(20);
+    text->SetText("Layer 0");
+    for (int frame = 0; frame < 3; ++frame) engine.Get().RunFrame();
+    const DrawMesh mesh = text->BuildModifiedMesh(1);
+    EXPECT_EQ(mesh.vertices.size(), 6u * 4);  // a quad per letter, none for the blank
+    EXPECT_TRUE(mesh.bitmap != nullptr);
+    EXPECT_EQ(text->PreferredWidth(), 6 * 11 + 6);
+
+    text->SetText("a long line of words that cannot fit in one hundred units");
+    float right = 0;
+    for (const DrawVertex& v : text->BuildModifiedMesh(1).vertices) right = std::max(right, v.position.x);
+    EXPECT_LE(right, 50.5f);  // the rect runs from -50 to 50 about its pivot
+    EXPECT_GT(text->Layout(1).lineCount, 4);
 }
 
 TEST(RasterBackendChoice, TheNullRendererMeasuresAndTheOthersRasterise) {
