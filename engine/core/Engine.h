@@ -33,6 +33,8 @@ class Scheduler;
 class SceneLoader;
 class AsyncOperation;
 class ResourceStore;
+enum class RenderBackend;  // engine/render/RenderDeviceFactory.h
+enum class RasterBackend;  // engine/render/RasterBackend.h
 
 /// Where a system runs in the frame: Input (back ends poll devices and push raw events), then
 /// InputDispatch (the input facade and the UI event system read this frame's events), then the
@@ -62,6 +64,10 @@ struct EngineOptions {
     /// the game's target.
     std::optional<int> frameRate;
     PlatformKind platform = PlatformKind::LinuxPlayer;
+    /// What draws the frames; unset: BackendFor's rule (a window, or offscreen when headless).
+    std::optional<RenderBackend> renderBackend;
+    /// What turns fonts and pictures into pixels; unset: RasterBackendFor's rule.
+    std::optional<RasterBackend> rasterBackend;
 };
 
 class Engine {

@@ -1,8 +1,5 @@
 #include "engine/render/Font.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -14,6 +11,7 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
+#include "engine/render/FontBackend.h"
 
 namespace Stage {
 namespace {
@@ -22,15 +20,6 @@ constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-micr
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
 constexpr int kPadding = 1;  // transparent border so filtered sampling never bleeds into a neighbour
-
-bool EnsureTtf(std::string& error) {
-    if (TTF_WasInit() > 0) return true;
-    if (TTF_Init() != 0) {
-        error = std::string("the font system cannot start: ") + TTF_GetError();
-        return false;
-    }
-    return true;
-}
 
 /// Large enough for a few hundred glyphs of the size, small for small text.
 int PageSideFor(int pixelSize) {
@@ -44,8 +33,13 @@ struct Page {
     int cursorX = 0, shelfY = 0, shelfHeight = 0;
 };
 
+struct AtlasPlace {
+    int x = 0, y = 0;
+};
+
 struct SizeAtlas {
-    std::array<TTF_Font*, 4> faces{};  // by style bits, opened on first use
+    std::array<std::unique_ptr<FontFace>, 4> faces;  // by style bits, opened on first use
+    std::array<bool, 4> refused{};                   // opening failed once: not tried again
     std::vector<Page> pages;
     std::unordered_map<std::uint64_t, Glyph> glyphs;  // node-based: references stay valid
 };
@@ -53,44 +47,31 @@ struct SizeAtlas {
 }  // namespace
 
 struct Font::Impl {
+    const FontBackend* backend = nullptr;
     std::string file;   // where it was read from, for messages and, without bytes, to open it
-    std::string bytes;  // the file's content when it came from memory
+    std::string bytes;  // the file's content when it came from memory; outlives the faces below
     std::map<int, SizeAtlas> sizes;
     int pageCount = 0;
 
-    ~Impl() {
-        for (auto& [size, atlas] : sizes)
-            for (TTF_Font* face : atlas.faces)
-                if (face) TTF_CloseFont(face);
-    }
+    FontSource Source() const { return {file, bytes}; }
 
-    TTF_Font* Face(int pixelSize, int style) {
+    FontFace* Face(int pixelSize, int style) {
         SizeAtlas& atlas = sizes[pixelSize];
-        TTF_Font*& face = atlas.faces[static_cast<std::size_t>(style & 3)];
-        if (!face) {
-            face = Open(pixelSize);
-            if (!face) {
+        const auto slot = static_cast<std::size_t>(style & 3);
+        if (!atlas.faces[slot] && !atlas.refused[slot]) {
+            std::string error;
+            atlas.faces[slot] = backend->Open(Source(), pixelSize, style & 3, error);
+            if (!atlas.faces[slot]) {
+                atlas.refused[slot] = true;
                 Console::Error("Font " + file + " cannot be opened at size " + std::to_string(pixelSize) +
-                               ": " + TTF_GetError());
-                return nullptr;
+                               ": " + error);
             }
-            int ttfStyle = TTF_STYLE_NORMAL;
-            if (style & FontBold) ttfStyle |= TTF_STYLE_BOLD;
-            if (style & FontItalic) ttfStyle |= TTF_STYLE_ITALIC;
-            TTF_SetFontStyle(face, ttfStyle);
-            TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
         }
-        return face;
-    }
-
-    TTF_Font* Open(int pixelSize) const {
-        if (bytes.empty()) return TTF_OpenFontIndex(file.c_str(), pixelSize, 0);
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        return rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, 0) : nullptr;
+        return atlas.faces[slot].get();
     }
 
     /// A free place of w × h pixels in the size's pages, making a new page when the last is full.
-    std::pair<Page*, SDL_Point> Allocate(SizeAtlas& atlas, int pixelSize, int w, int h) {
+    std::pair<Page*, AtlasPlace> Allocate(SizeAtlas& atlas, int pixelSize, int w, int h) {
         const int side = std::max(PageSideFor(pixelSize), std::max(w, h));
         if (!atlas.pages.empty()) {
             Page& page = atlas.pages.back();
@@ -100,7 +81,7 @@ struct Font::Impl {
                 page.shelfHeight = 0;
             }
             if (page.shelfY + h <= page.bitmap->Height()) {
-                const SDL_Point at{page.cursorX, page.shelfY};
+                const AtlasPlace at{page.cursorX, page.shelfY};
                 page.cursorX += w;
                 page.shelfHeight = std::max(page.shelfHeight, h);
                 return {&page, at};
@@ -108,45 +89,34 @@ struct Font::Impl {
         }
         atlas.pages.push_back({std::make_shared<Bitmap>(side, side), w, 0, h});
         ++pageCount;
-        return {&atlas.pages.back(), SDL_Point{0, 0}};
+        return {&atlas.pages.back(), AtlasPlace{}};
     }
 
     Glyph Rasterise(char32_t code, int pixelSize, int style) {
         Glyph glyph;
-        TTF_Font* face = Face(pixelSize, style);
-        if (!face || code < 0x20 || !TTF_GlyphIsProvided32(face, code)) return glyph;
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        if (TTF_GlyphMetrics32(face, code, &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
+        FontFace* face = Face(pixelSize, style);
+        GlyphRaster raster;
+        if (!face || code < 0x20 || !face->Render(code, raster)) return glyph;
         glyph.present = true;
-        glyph.advance = static_cast<float>(advance);
-        SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, code, SDL_Color{255, 255, 255, 255});
-        if (!rendered) return glyph;  // a blank
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(rendered);
-        if (!argb) return glyph;
-        PlaceInk(*argb, glyph, pixelSize, TTF_FontAscent(face), std::max(0, -minx));
-        SDL_FreeSurface(argb);
+        glyph.advance = static_cast<float>(raster.advance);
+        PlaceInk(raster, glyph, pixelSize);
         return glyph;
     }
 
-    /// Crops the rendered glyph to its ink and copies the coverage into the atlas.
-    void PlaceInk(SDL_Surface& surface, Glyph& glyph, int pixelSize, int ascent, int penX) {
-        SDL_LockSurface(&surface);
+    /// Crops the glyph's coverage to its ink and copies it into the atlas.
+    void PlaceInk(const GlyphRaster& raster, Glyph& glyph, int pixelSize) {
+        if (raster.coverage.size() < static_cast<std::size_t>(raster.width) * raster.height) return;
         const auto alphaAt = [&](int x, int y) {
-            const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-            return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
+            return raster.coverage[static_cast<std::size_t>(y) * raster.width + x];
         };
-        int x0 = surface.w, y0 = surface.h, x1 = -1, y1 = -1;
-        for (int y = 0; y < surface.h; ++y)
-            for (int x = 0; x < surface.w; ++x)
+        int x0 = raster.width, y0 = raster.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < raster.height; ++y)
+            for (int x = 0; x < raster.width; ++x)
                 if (alphaAt(x, y)) {
                     x0 = std::min(x0, x), x1 = std::max(x1, x);
                     y0 = std::min(y0, y), y1 = std::max(y1, y);
                 }
-        if (x1 < 0) {
-            SDL_UnlockSurface(&surface);
-            return;  // no ink: a space or another blank
-        }
+        if (x1 < 0) return;  // no ink: a space or another blank
         const int w = x1 - x0 + 1, h = y1 - y0 + 1;
         std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w + 2 * kPadding) * (h + 2 * kPadding) * 4,
                                        0);
@@ -157,7 +127,6 @@ struct Font::Impl {
                 rgba[at] = rgba[at + 1] = rgba[at + 2] = 255;
                 rgba[at + 3] = alphaAt(x0 + x, y0 + y);
             }
-        SDL_UnlockSurface(&surface);
 
         SizeAtlas& atlas = sizes[pixelSize];
         auto [page, at] = Allocate(atlas, pixelSize, w + 2 * kPadding, h + 2 * kPadding);
@@ -168,7 +137,7 @@ struct Font::Impl {
         const float u1 = static_cast<float>(at.x + kPadding + w) / side;
         const float vTop = static_cast<float>(at.y + kPadding) / sideY;
         const float vBottom = static_cast<float>(at.y + kPadding + h) / sideY;
-        glyph.offset = {static_cast<float>(x0 - penX), static_cast<float>(ascent - (y1 + 1))};
+        glyph.offset = {static_cast<float>(raster.left + x0), static_cast<float>(raster.top - (y1 + 1))};
         glyph.size = {static_cast<float>(w), static_cast<float>(h)};
         glyph.uvMin = {u0, vBottom};
         glyph.uvMax = {u1, vTop};
@@ -182,7 +151,9 @@ Font::Font(const std::string& resourcePath)
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> font;
+    // One per back end: a run that only measures text shares no atlas with one that draws it.
+    static std::array<std::shared_ptr<Font>, 2> fonts;
+    std::shared_ptr<Font>& font = fonts[CurrentRasterBackend() == RasterBackend::Headless ? 1 : 0];
     if (!font) {
         std::string error;
         font = FromFile("Fonts/wqy-microhei", kDefaultFontFile, error);
@@ -208,26 +179,27 @@ std::shared_ptr<Font> Font::FromBytes(const std::string& resourcePath, std::stri
 std::shared_ptr<Font> Font::Opened(const std::string& resourcePath, const std::string& file,
                                    std::string bytes, std::string& error) {
     error.clear();
-    if (!EnsureTtf(error)) return nullptr;
     std::shared_ptr<Font> font(new Font(resourcePath));
+    font->_impl->backend = &FontBackendFor(CurrentRasterBackend());
     font->_impl->file = file;
     font->_impl->bytes = std::move(bytes);
-    TTF_Font* probe = font->_impl->Open(16);
-    if (!probe) {
-        error = "cannot open " + file + ": " + TTF_GetError();
+    // Opened once to learn that it is a font at all; sizes open as they are used.
+    std::string reason;
+    if (!font->_impl->backend->Open(font->_impl->Source(), 16, FontRegular, reason)) {
+        error = "cannot open " + file + ": " + reason;
         return nullptr;
     }
-    TTF_CloseFont(probe);
     return font;
 }
 
 FontMetrics Font::MetricsAt(int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
     FontMetrics metrics;
-    if (TTF_Font* face = _impl->Face(pixelSize, FontRegular)) {
-        metrics.ascent = static_cast<float>(TTF_FontAscent(face));
-        metrics.descent = static_cast<float>(-TTF_FontDescent(face));
-        metrics.lineHeight = static_cast<float>(TTF_FontLineSkip(face));
+    if (const FontFace* face = _impl->Face(pixelSize, FontRegular)) {
+        const FaceMetrics own = face->Metrics();
+        metrics.ascent = static_cast<float>(own.ascent);
+        metrics.descent = static_cast<float>(own.descent);
+        metrics.lineHeight = static_cast<float>(own.lineSkip);
     }
     return metrics;
 }
@@ -244,10 +216,8 @@ const Glyph& Font::GlyphAt(char32_t code, int pixelSize, int style) {
 
 float Font::Kerning(char32_t left, char32_t right, int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-    TTF_Font* face = _impl->Face(pixelSize, FontRegular);
-    if (!face) return 0;
-    const int k = TTF_GetFontKerningSizeGlyphs32(face, left, right);
-    return static_cast<float>(k);
+    const FontFace* face = _impl->Face(pixelSize, FontRegular);
+    return face ? static_cast<float>(face->Kerning(left, right)) : 0.0f;
 }
 
 int Font::AtlasPageCount() const {

@@ -1,7 +1,9 @@
 #pragma once
 // Font: one TrueType face rendered through glyph atlases, one atlas per pixel size. The default
 // font (WenQuanYi Micro Hei) covers Chinese, Japanese and Latin in one face, so every text of the
-// game uses it. Glyphs are white with the coverage in alpha: the vertex colour tints them.
+// game uses it. Glyphs are white with the coverage in alpha: the vertex colour tints them. Faces
+// are read by the raster back end the font was opened under (RasterBackend.h): TrueType itself, or
+// metrics made up from the pixel size, with solid boxes for glyphs, in runs that draw nothing.
 
 #include <cstdint>
 #include <memory>
@@ -35,8 +37,8 @@ class Font : public Asset {
 public:
     ~Font() override;
 
-    /// The game's font, opened once per process on first use. Throws InvalidOperationError when
-    /// the font file is missing (the set-up installs it).
+    /// The game's font, opened once per process and raster back end (RasterBackend.h) on first
+    /// use. Throws InvalidOperationError when the font file is missing (the set-up installs it).
     static std::shared_ptr<Font> Default();
     /// Opens a .ttf/.ttc file; null with the reason in `error` when it cannot be read.
     static std::shared_ptr<Font> FromFile(const std::string& resourcePath, const std::string& file,

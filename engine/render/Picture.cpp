@@ -1,16 +1,13 @@
 #include "engine/render/Picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace Stage {
 namespace {
@@ -23,35 +20,6 @@ constexpr std::size_t kMostRasters = 32;
 // Loading draws this small, to learn that the document draws at all.
 constexpr int kProbeSide = 16;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-/// Copies a decoded surface into RGBA8 bytes (R, G, B, A in memory).
-std::shared_ptr<Bitmap> ToBitmap(SDL_Surface* surface) {
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return nullptr;
-    const int w = rgba->w, h = rgba->h;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
-    SDL_LockSurface(rgba.get());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(
-            pixels.data() + static_cast<std::size_t>(y) * w * 4,
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-            static_cast<std::size_t>(w) * 4);
-    SDL_UnlockSurface(rgba.get());
-    return std::make_shared<Bitmap>(w, h, std::move(pixels));
-}
-
-SurfacePtr RasteriseSvg(const std::vector<std::uint8_t>& svg, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (!rw) return nullptr;
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(rw, width, height));
-    SDL_RWclose(rw);
-    return surface;
-}
-
 /// Whole pixels of a natural length, as the rasteriser rounds it.
 int NaturalSide(float length) {
     return static_cast<int>(std::min(std::ceil(static_cast<double>(length)), 1e9));
@@ -63,10 +31,20 @@ bool LooksLikeSvg(const std::vector<std::uint8_t>& bytes) {
     return head.find("<svg") != std::string::npos;
 }
 
+bool LooksLikePng(const std::vector<std::uint8_t>& bytes) {
+    return bytes.size() >= 4 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G';
+}
+
+std::string_view Text(const std::vector<std::uint8_t>& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
 }  // namespace
 
 Picture::Picture(std::string resourcePath, Format format)
-    : Asset(std::move(resourcePath), AssetKind::Picture), _format(format) {}
+    : Asset(std::move(resourcePath), AssetKind::Picture),
+      _format(format),
+      _decoder(&PictureDecoderFor(CurrentRasterBackend())) {}
 
 std::shared_ptr<Picture> Picture::FromFile(const std::string& resourcePath, Format format,
                                            std::vector<std::uint8_t> bytes, std::string& error) {
@@ -82,37 +60,32 @@ std::shared_ptr<Picture> Picture::FromFile(const std::string& resourcePath, Form
             error = "not an SVG document";
             return nullptr;
         }
-        const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        picture->_root = ReadSvgRoot(text);
+        picture->_root = ReadSvgRoot(Text(bytes));
         // The root tells the size; without it the size is what the rasteriser makes of it.
-        SurfacePtr drawn =
-            picture->_root ? RasteriseSvg(bytes, kProbeSide, kProbeSide) : RasteriseSvg(bytes, 0, 0);
-        if (!drawn || drawn->w <= 0 || drawn->h <= 0) {
-            error = std::string("the SVG cannot be drawn: ") + (drawn ? "it has no size" : IMG_GetError());
+        const int probe = picture->_root ? kProbeSide : 0;
+        std::string reason;
+        const std::shared_ptr<Bitmap> drawn =
+            picture->_decoder->RasteriseSvg(Text(bytes), probe, probe, reason);
+        if (!drawn || drawn->Width() <= 0 || drawn->Height() <= 0) {
+            error = "the SVG cannot be drawn: " + (drawn ? std::string("it has no size") : reason);
             return nullptr;
         }
         picture->_rasterCount = 1;
-        picture->_rasterisedPixels = static_cast<std::int64_t>(drawn->w) * drawn->h;
-        picture->_width = picture->_root ? NaturalSide(picture->_root->width) : drawn->w;
-        picture->_height = picture->_root ? NaturalSide(picture->_root->height) : drawn->h;
+        picture->_rasterisedPixels = static_cast<std::int64_t>(drawn->Width()) * drawn->Height();
+        picture->_width = picture->_root ? NaturalSide(picture->_root->width) : drawn->Width();
+        picture->_height = picture->_root ? NaturalSide(picture->_root->height) : drawn->Height();
         picture->_source = std::move(bytes);
         return picture;
     }
     if (format == Format::Png) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (!rw || !IMG_isPNG(rw)) {
-            if (rw) SDL_RWclose(rw);
+        if (!LooksLikePng(bytes)) {
             error = "not a PNG file";
             return nullptr;
         }
-        SurfacePtr decoded(IMG_LoadTyped_RW(rw, 1, "PNG"));
-        if (!decoded) {
-            error = std::string("the PNG cannot be decoded: ") + IMG_GetError();
-            return nullptr;
-        }
-        picture->_decoded = ToBitmap(decoded.get());
+        std::string reason;
+        picture->_decoded = picture->_decoder->DecodePng(bytes, reason);
         if (!picture->_decoded) {
-            error = std::string("the PNG cannot be converted: ") + SDL_GetError();
+            error = "the PNG cannot be decoded: " + reason;
             return nullptr;
         }
         picture->_width = picture->_decoded->Width();
@@ -157,22 +130,16 @@ std::shared_ptr<const Bitmap> Picture::Rasterise(int width, int height) {
     const double scale = std::max(static_cast<double>(width) / _width, static_cast<double>(height) / _height);
     const int coverW = std::clamp(static_cast<int>(std::ceil(_width * scale - 1e-6)), 1, kMaxRasterSide);
     const int coverH = std::clamp(static_cast<int>(std::ceil(_height * scale - 1e-6)), 1, kMaxRasterSide);
-    SurfacePtr surface;
     std::optional<std::string> stretched;
     if ((coverW > width + 1 || coverH > height + 1) && _root)
-        stretched = StretchedSvg({reinterpret_cast<const char*>(_source.data()), _source.size()}, *_root,
-                                 width, height);
-    if (stretched) {
-        const std::vector<std::uint8_t> bytes(stretched->begin(), stretched->end());
-        surface = RasteriseSvg(bytes, 0, 0);
-    } else {
-        surface = RasteriseSvg(_source, coverW, coverH);
-    }
-    std::shared_ptr<const Bitmap> made;
-    if (surface) made = ToBitmap(surface.get());
+        stretched = StretchedSvg(Text(_source), *_root, width, height);
+    std::string reason;
+    const std::shared_ptr<const Bitmap> made =
+        stretched ? _decoder->RasteriseSvg(*stretched, 0, 0, reason)
+                  : _decoder->RasteriseSvg(Text(_source), coverW, coverH, reason);
     if (!made) {
         Console::Error("Picture " + ResourcePath() + " cannot be drawn at " + std::to_string(width) + "x" +
-                       std::to_string(height) + ": " + IMG_GetError());
+                       std::to_string(height) + ": " + reason);
         return std::make_shared<Bitmap>(width, height);  // transparent, never null
     }
     ++_rasterCount;

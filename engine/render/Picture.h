@@ -7,7 +7,9 @@
 // An SVG's natural size is read from its root element, never by drawing it at that size: a file
 // may declare any size, and costs only what it is drawn at. Each size a picture is drawn at keeps
 // its raster while it is in use (a screen may show one picture at many sizes each frame); sizes
-// unused for a while are let go.
+// unused for a while are let go. The pixels come from the raster back end the picture was loaded
+// under (RasterBackend.h): the art itself, or blank pixels of the very same sizes in runs that
+// draw nothing.
 
 #include <map>
 #include <memory>
@@ -21,6 +23,8 @@
 #include "engine/render/SvgRoot.h"
 
 namespace Stage {
+
+class PictureDecoder;
 
 class Picture : public Asset {
 public:
@@ -66,6 +70,7 @@ private:
     void LetUnusedGo(std::int64_t now);
 
     Format _format;
+    const PictureDecoder* _decoder;  // the back end it was loaded with, for re-rasterising
     int _width = 0;
     int _height = 0;
     std::vector<std::uint8_t> _source;  // SVG text, kept for re-rasterising

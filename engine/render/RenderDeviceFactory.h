@@ -23,7 +23,8 @@ struct RenderDeviceOptions {
     std::string title = "Lumbra";
 };
 
-/// The backend the engine's options ask for: headless runs draw offscreen, others in a window.
+/// The backend the engine's options ask for: their own choice, else offscreen when headless and a
+/// window otherwise.
 RenderBackend BackendFor(const EngineOptions& options);
 
 /// Makes a device. Throws InvalidOperationError, with SDL's reason, when it cannot be made (no

@@ -418,6 +418,7 @@ private:
 }  // namespace
 
 RenderBackend BackendFor(const EngineOptions& options) {
+    if (options.renderBackend) return *options.renderBackend;
     return options.headless ? RenderBackend::Offscreen : RenderBackend::Window;
 }
 

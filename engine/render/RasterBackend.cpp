@@ -1,0 +1,27 @@
+#include "engine/render/RasterBackend.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/FontBackend.h"
+#include "engine/render/PictureDecoder.h"
+#include "engine/render/RenderDeviceFactory.h"
+
+namespace Stage {
+
+RasterBackend RasterBackendFor(const EngineOptions& options) {
+    if (options.rasterBackend) return *options.rasterBackend;
+    return BackendFor(options) == RenderBackend::Null ? RasterBackend::Headless : RasterBackend::Sdl;
+}
+
+RasterBackend CurrentRasterBackend() {
+    return Engine::Exists() ? RasterBackendFor(Engine::Current().Options()) : RasterBackend::Sdl;
+}
+
+const FontBackend& FontBackendFor(RasterBackend backend) {
+    return backend == RasterBackend::Headless ? HeadlessFontBackend() : SdlFontBackend();
+}
+
+const PictureDecoder& PictureDecoderFor(RasterBackend backend) {
+    return backend == RasterBackend::Headless ? HeadlessPictureDecoder() : SdlPictureDecoder();
+}
+
+}  // namespace Stage
