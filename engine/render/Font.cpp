@@ -45,8 +45,10 @@ struct Page {
 };
 
 struct SizeAtlas {
-    std::array<TTF_Font*, 4> faces{};  // by style bits, opened on first use
     std::vector<Page> pages;
+    // Text is laid out every frame: its metrics and kerning are read once, not from the face.
+    std::optional<FontMetrics> metrics;
+    std::unordered_map<std::uint64_t, float> kerning;
     std::unordered_map<std::uint64_t, Glyph> glyphs;  // node-based: references stay valid
 };
 
@@ -57,16 +59,27 @@ struct Font::Impl {
     std::string bytes;  // the file's content when it came from memory
     std::map<int, SizeAtlas> sizes;
     int pageCount = 0;
+    // One face a style, set to each size as it is asked for: a face opened anew for every size
+    // would prepare its hinting anew too, which costs more than drawing a screen's glyphs.
+    std::array<TTF_Font*, 4> faces{};  // by style bits, opened on first use
+    std::array<int, 4> faceSizes{};
 
     ~Impl() {
-        for (auto& [size, atlas] : sizes)
-            for (TTF_Font* face : atlas.faces)
-                if (face) TTF_CloseFont(face);
+        for (TTF_Font* face : faces)
+            if (face) TTF_CloseFont(face);
     }
 
     TTF_Font* Face(int pixelSize, int style) {
-        SizeAtlas& atlas = sizes[pixelSize];
-        TTF_Font*& face = atlas.faces[static_cast<std::size_t>(style & 3)];
+        const auto at = static_cast<std::size_t>(style & 3);
+        TTF_Font*& face = faces[at];
+        if (face && faceSizes[at] != pixelSize) {
+            if (TTF_SetFontSize(face, pixelSize) != 0) {
+                Console::Error("Font " + file + " cannot be set to size " + std::to_string(pixelSize) + ": " +
+                               TTF_GetError());
+                return nullptr;
+            }
+            faceSizes[at] = pixelSize;
+        }
         if (!face) {
             face = Open(pixelSize);
             if (!face) {
@@ -79,6 +92,7 @@ struct Font::Impl {
             if (style & FontItalic) ttfStyle |= TTF_STYLE_ITALIC;
             TTF_SetFontStyle(face, ttfStyle);
             TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+            faceSizes[at] = pixelSize;
         }
         return face;
     }
@@ -223,11 +237,14 @@ std::shared_ptr<Font> Font::Opened(const std::string& resourcePath, const std::s
 
 FontMetrics Font::MetricsAt(int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    SizeAtlas& atlas = _impl->sizes[pixelSize];
+    if (atlas.metrics) return *atlas.metrics;
     FontMetrics metrics;
     if (TTF_Font* face = _impl->Face(pixelSize, FontRegular)) {
         metrics.ascent = static_cast<float>(TTF_FontAscent(face));
         metrics.descent = static_cast<float>(-TTF_FontDescent(face));
         metrics.lineHeight = static_cast<float>(TTF_FontLineSkip(face));
+        atlas.metrics = metrics;
     }
     return metrics;
 }
@@ -244,10 +261,14 @@ const Glyph& Font::GlyphAt(char32_t code, int pixelSize, int style) {
 
 float Font::Kerning(char32_t left, char32_t right, int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    SizeAtlas& atlas = _impl->sizes[pixelSize];
+    const std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | static_cast<std::uint64_t>(right);
+    if (auto it = atlas.kerning.find(key); it != atlas.kerning.end()) return it->second;
     TTF_Font* face = _impl->Face(pixelSize, FontRegular);
     if (!face) return 0;
-    const int k = TTF_GetFontKerningSizeGlyphs32(face, left, right);
-    return static_cast<float>(k);
+    const float k = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face, left, right));
+    atlas.kerning.emplace(key, k);
+    return k;
 }
 
 int Font::AtlasPageCount() const {

@@ -11,6 +11,7 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RasterWorker.h"
 
 namespace Stage {
 namespace {
@@ -55,6 +56,33 @@ SurfacePtr RasteriseSvg(const std::vector<std::uint8_t>& svg, int width, int hei
 /// Whole pixels of a natural length, as the rasteriser rounds it.
 int NaturalSide(float length) {
     return static_cast<int>(std::min(std::ceil(static_cast<double>(length)), 1e9));
+}
+
+/// The document drawn at `width` × `height`: at its own aspect, just covering the size (exact when
+/// the size has that aspect), or stretched to it when covering would draw well past it. Touches
+/// only its arguments, so a worker thread may call it.
+std::shared_ptr<const Bitmap> DrawSvgAt(const std::vector<std::uint8_t>& source,
+                                        const std::optional<SvgRoot>& root, int naturalW, int naturalH,
+                                        int width, int height, std::string& error) {
+    const double scale =
+        std::max(static_cast<double>(width) / naturalW, static_cast<double>(height) / naturalH);
+    const int coverW = std::clamp(static_cast<int>(std::ceil(naturalW * scale - 1e-6)), 1, kMaxRasterSide);
+    const int coverH = std::clamp(static_cast<int>(std::ceil(naturalH * scale - 1e-6)), 1, kMaxRasterSide);
+    SurfacePtr surface;
+    std::optional<std::string> stretched;
+    if ((coverW > width + 1 || coverH > height + 1) && root)
+        stretched =
+            StretchedSvg({reinterpret_cast<const char*>(source.data()), source.size()}, *root, width, height);
+    if (stretched) {
+        const std::vector<std::uint8_t> bytes(stretched->begin(), stretched->end());
+        surface = RasteriseSvg(bytes, 0, 0);
+    } else {
+        surface = RasteriseSvg(source, coverW, coverH);
+    }
+    std::shared_ptr<const Bitmap> made;
+    if (surface) made = ToBitmap(surface.get());
+    if (!made) error = IMG_GetError();
+    return made;
 }
 
 bool LooksLikeSvg(const std::vector<std::uint8_t>& bytes) {
@@ -141,43 +169,77 @@ std::shared_ptr<const Bitmap> Picture::RasterAt(int width, int height) {
     height = std::clamp(height, 1, kMaxRasterSide);
     ++_uses;
     const std::int64_t now = Engine::Exists() ? Engine::Current().FrameCount() : _uses;
+    if (const auto kept = Kept(width, height, now)) return kept;
+    if (!_pending.empty()) {
+        TakeFinished(now);
+        if (const auto kept = Kept(width, height, now)) return kept;
+    }
+    if (RasterWorker* worker = RasterWorker::OfCurrentEngine()) return Later(*worker, width, height);
+    std::string error;
+    std::shared_ptr<const Bitmap> made = DrawSvgAt(_source, _root, _width, _height, width, height, error);
+    return Keep(width, height, std::move(made), error, now);
+}
+
+std::shared_ptr<const Bitmap> Picture::Kept(int width, int height, std::int64_t now) {
     for (Raster& raster : _rasters) {
         if (raster.width != width || raster.height != height) continue;
         raster.lastUse = now;
         return raster.bitmap;
     }
-    std::shared_ptr<const Bitmap> made = Rasterise(width, height);
+    return nullptr;
+}
+
+std::shared_ptr<const Bitmap> Picture::Keep(int width, int height, std::shared_ptr<const Bitmap> made,
+                                            const std::string& error, std::int64_t now) {
+    if (made) {
+        ++_rasterCount;
+        _rasterisedPixels += static_cast<std::int64_t>(made->Width()) * made->Height();
+    } else {
+        Console::Error("Picture " + ResourcePath() + " cannot be drawn at " + std::to_string(width) + "x" +
+                       std::to_string(height) + ": " + error);
+        made = std::make_shared<Bitmap>(width, height);  // transparent, never null
+    }
     _rasters.push_back({width, height, made, now});
     LetUnusedGo(now);
     return made;
 }
 
-std::shared_ptr<const Bitmap> Picture::Rasterise(int width, int height) {
-    // At the picture's own aspect, just covering the size: exact when the size has that aspect.
-    const double scale = std::max(static_cast<double>(width) / _width, static_cast<double>(height) / _height);
-    const int coverW = std::clamp(static_cast<int>(std::ceil(_width * scale - 1e-6)), 1, kMaxRasterSide);
-    const int coverH = std::clamp(static_cast<int>(std::ceil(_height * scale - 1e-6)), 1, kMaxRasterSide);
-    SurfacePtr surface;
-    std::optional<std::string> stretched;
-    if ((coverW > width + 1 || coverH > height + 1) && _root)
-        stretched = StretchedSvg({reinterpret_cast<const char*>(_source.data()), _source.size()}, *_root,
-                                 width, height);
-    if (stretched) {
-        const std::vector<std::uint8_t> bytes(stretched->begin(), stretched->end());
-        surface = RasteriseSvg(bytes, 0, 0);
-    } else {
-        surface = RasteriseSvg(_source, coverW, coverH);
+std::shared_ptr<const Bitmap> Picture::Later(RasterWorker& worker, int width, int height) {
+    const bool asked = std::any_of(_pending.begin(), _pending.end(),
+                                   [&](const Pending& p) { return p.width == width && p.height == height; });
+    if (!asked) {
+        auto job = std::make_shared<RasterJob>(
+            [source = _source, root = _root, w = _width, h = _height, width, height](std::string& error) {
+                return DrawSvgAt(source, root, w, h, width, height, error);
+            });
+        // Sizes asked for in passing (a picture growing frame by frame) give way to newer ones.
+        if (_pending.size() >= kMostRasters) _pending.erase(_pending.begin());
+        _pending.push_back({width, height, job});
+        worker.Submit(job);
     }
-    std::shared_ptr<const Bitmap> made;
-    if (surface) made = ToBitmap(surface.get());
-    if (!made) {
-        Console::Error("Picture " + ResourcePath() + " cannot be drawn at " + std::to_string(width) + "x" +
-                       std::to_string(height) + ": " + IMG_GetError());
-        return std::make_shared<Bitmap>(width, height);  // transparent, never null
+    // Until it comes, the size drawn last stands in, scaled; a picture never drawn shows nothing.
+    const auto latest =
+        std::max_element(_rasters.begin(), _rasters.end(),
+                         [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+    if (latest != _rasters.end()) return latest->bitmap;
+    static const std::shared_ptr<const Bitmap> nothing = std::make_shared<Bitmap>(1, 1);
+    return nothing;
+}
+
+void Picture::TakeFinished(std::int64_t now) {
+    std::vector<Pending> pending;
+    pending.swap(_pending);
+    for (Pending& p : pending) {
+        if (p.job->Ready()) {
+            Keep(p.width, p.height, p.job->Result(), p.job->Error(), now);
+        } else if (p.job->Abandoned()) {
+            std::string error;
+            Keep(p.width, p.height, DrawSvgAt(_source, _root, _width, _height, p.width, p.height, error),
+                 error, now);
+        } else {
+            _pending.push_back(std::move(p));
+        }
     }
-    ++_rasterCount;
-    _rasterisedPixels += static_cast<std::int64_t>(made->Width()) * made->Height();
-    return made;
 }
 
 void Picture::LetUnusedGo(std::int64_t now) {
