@@ -1,13 +1,20 @@
 #pragma once
 // Bitmap: RGBA8 pixels on the CPU side (rows top first). Pictures rasterise into bitmaps and glyph
 // atlases grow inside one; meshes point at the bitmap they sample. The render back end keeps one
-// texture per bitmap and uploads it again whenever its revision changes, so nothing above the back
-// end ever holds a GPU object.
+// texture per bitmap and uploads it again whenever its revision changes (only the part that
+// changed, when the bitmap can tell), so nothing above the back end ever holds a GPU object.
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Stage {
+
+/// A rectangle of a bitmap's pixels, (x, y) its upper left corner.
+struct BitmapBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
 
 class Bitmap {
 public:
@@ -24,6 +31,22 @@ public:
     /// Bumped by every change; back ends compare it with what they uploaded.
     std::uint64_t Revision() const { return _revision; }
 
+    /// The box holding every change made after `revision` (empty when there was none); null when
+    /// the bitmap no longer knows that far back.
+    std::optional<BitmapBox> ChangedSince(std::uint64_t revision) const {
+        if (revision == _revision) return BitmapBox{};
+        if (revision == 0 || revision > _revision || _changes.empty() ||
+            _changes.front().revision > revision + 1)
+            return std::nullopt;
+        int x0 = _width, y0 = _height, x1 = 0, y1 = 0;
+        for (const Change& c : _changes) {
+            if (c.revision <= revision) continue;
+            x0 = std::min(x0, c.box.x), y0 = std::min(y0, c.box.y);
+            x1 = std::max(x1, c.box.x + c.box.width), y1 = std::max(y1, c.box.y + c.box.height);
+        }
+        return x1 > x0 && y1 > y0 ? BitmapBox{x0, y0, x1 - x0, y1 - y0} : BitmapBox{};
+    }
+
     /// Writes a w × h block of RGBA8 pixels with its upper left corner at (x, y).
     void Write(int x, int y, int w, int h, const std::uint8_t* rgba) {
         for (int row = 0; row < h; ++row) {
@@ -38,6 +61,11 @@ public:
             }
         }
         ++_revision;
+        const int x0 = std::clamp(x, 0, _width), y0 = std::clamp(y, 0, _height);
+        const int x1 = std::clamp(x + std::max(w, 0), 0, _width),
+                  y1 = std::clamp(y + std::max(h, 0), 0, _height);
+        if (_changes.size() == kChangesKept) _changes.erase(_changes.begin());
+        _changes.push_back({_revision, {x0, y0, x1 - x0, y1 - y0}});
     }
 
 private:
@@ -45,10 +73,17 @@ private:
         return w > 0 && h > 0 ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : 0;
     }
 
+    struct Change {
+        std::uint64_t revision;
+        BitmapBox box;
+    };
+    static constexpr std::size_t kChangesKept = 64;
+
     int _width;
     int _height;
     std::vector<std::uint8_t> _pixels;
     std::uint64_t _revision = 1;
+    std::vector<Change> _changes;  // the latest writes, oldest first
 };
 
 }  // namespace Stage

@@ -38,9 +38,10 @@ struct AtlasPlace {
 };
 
 struct SizeAtlas {
-    std::array<std::unique_ptr<FontFace>, 4> faces;  // by style bits, opened on first use
-    std::array<bool, 4> refused{};                   // opening failed once: not tried again
     std::vector<Page> pages;
+    // Text is laid out every frame: its metrics and kerning are read once, not from the face.
+    std::optional<FontMetrics> metrics;
+    std::unordered_map<std::uint64_t, float> kerning;
     std::unordered_map<std::uint64_t, Glyph> glyphs;  // node-based: references stay valid
 };
 
@@ -52,22 +53,36 @@ struct Font::Impl {
     std::string bytes;  // the file's content when it came from memory; outlives the faces below
     std::map<int, SizeAtlas> sizes;
     int pageCount = 0;
+    // One face a style, set to each size as it is asked for: a face opened anew for every size
+    // would prepare its hinting anew too, which costs more than drawing a screen's glyphs.
+    std::array<std::unique_ptr<FontFace>, 4> faces;  // by style bits, opened on first use
+    std::array<int, 4> faceSizes{};
+    std::array<bool, 4> refused{};  // opening failed once: not tried again
 
     FontSource Source() const { return {file, bytes}; }
 
     FontFace* Face(int pixelSize, int style) {
-        SizeAtlas& atlas = sizes[pixelSize];
         const auto slot = static_cast<std::size_t>(style & 3);
-        if (!atlas.faces[slot] && !atlas.refused[slot]) {
-            std::string error;
-            atlas.faces[slot] = backend->Open(Source(), pixelSize, style & 3, error);
-            if (!atlas.faces[slot]) {
-                atlas.refused[slot] = true;
+        std::unique_ptr<FontFace>& face = faces[slot];
+        std::string error;
+        if (face && faceSizes[slot] != pixelSize) {
+            if (!face->Resize(pixelSize, error)) {
+                Console::Error("Font " + file + " cannot be set to size " + std::to_string(pixelSize) + ": " +
+                               error);
+                return nullptr;
+            }
+            faceSizes[slot] = pixelSize;
+        }
+        if (!face && !refused[slot]) {
+            face = backend->Open(Source(), pixelSize, style & 3, error);
+            if (!face) {
+                refused[slot] = true;
                 Console::Error("Font " + file + " cannot be opened at size " + std::to_string(pixelSize) +
                                ": " + error);
             }
+            faceSizes[slot] = pixelSize;
         }
-        return atlas.faces[slot].get();
+        return face.get();
     }
 
     /// A free place of w × h pixels in the size's pages, making a new page when the last is full.
@@ -194,12 +209,15 @@ std::shared_ptr<Font> Font::Opened(const std::string& resourcePath, const std::s
 
 FontMetrics Font::MetricsAt(int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    SizeAtlas& atlas = _impl->sizes[pixelSize];
+    if (atlas.metrics) return *atlas.metrics;
     FontMetrics metrics;
     if (const FontFace* face = _impl->Face(pixelSize, FontRegular)) {
         const FaceMetrics own = face->Metrics();
         metrics.ascent = static_cast<float>(own.ascent);
         metrics.descent = static_cast<float>(own.descent);
         metrics.lineHeight = static_cast<float>(own.lineSkip);
+        atlas.metrics = metrics;
     }
     return metrics;
 }
@@ -216,8 +234,14 @@ const Glyph& Font::GlyphAt(char32_t code, int pixelSize, int style) {
 
 float Font::Kerning(char32_t left, char32_t right, int pixelSize) {
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
+    SizeAtlas& atlas = _impl->sizes[pixelSize];
+    const std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | static_cast<std::uint64_t>(right);
+    if (auto it = atlas.kerning.find(key); it != atlas.kerning.end()) return it->second;
     const FontFace* face = _impl->Face(pixelSize, FontRegular);
-    return face ? static_cast<float>(face->Kerning(left, right)) : 0.0f;
+    if (!face) return 0;
+    const auto k = static_cast<float>(face->Kerning(left, right));
+    atlas.kerning.emplace(key, k);
+    return k;
 }
 
 int Font::AtlasPageCount() const {

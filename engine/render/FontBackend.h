@@ -38,10 +38,12 @@ struct GlyphRaster {
     std::vector<std::uint8_t> coverage;
 };
 
-/// One face at one pixel size and style.
+/// One face in one style, at one pixel size at a time.
 class FontFace {
 public:
     virtual ~FontFace() = default;
+    /// Sets the size later calls measure and draw at; false when the face cannot take it.
+    virtual bool Resize(int pixelSize, std::string& error) = 0;
     virtual FaceMetrics Metrics() const = 0;
     virtual bool HasGlyph(char32_t code) const = 0;
     /// False when the face has no such glyph.

@@ -66,6 +66,11 @@ class MeasuredFace final : public FontFace {
 public:
     explicit MeasuredFace(int pixelSize) : _size(pixelSize) {}
 
+    bool Resize(int pixelSize, std::string&) override {
+        _size = std::max(1, pixelSize);
+        return true;
+    }
+
     FaceMetrics Metrics() const override {
         const int ascent = Fraction(_size, 0.8), descent = Fraction(_size, 0.2);
         return {ascent, descent, std::max(ascent + descent, Fraction(_size, 1.2))};

@@ -8,6 +8,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/render/PictureDecoder.h"
+#include "engine/render/RasterWorker.h"
 
 namespace Stage {
 namespace {
@@ -37,6 +38,23 @@ bool LooksLikePng(const std::vector<std::uint8_t>& bytes) {
 
 std::string_view Text(const std::vector<std::uint8_t>& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// The document drawn at `width` × `height`: at its own aspect, just covering the size (exact when
+/// the size has that aspect), or stretched to it when covering would draw well past it. Touches
+/// only its arguments (decoders are stateless), so a worker thread may call it.
+std::shared_ptr<const Bitmap> DrawSvgAt(const PictureDecoder& decoder, const std::vector<std::uint8_t>& source,
+                                        const std::optional<SvgRoot>& root, int naturalW, int naturalH,
+                                        int width, int height, std::string& error) {
+    const double scale =
+        std::max(static_cast<double>(width) / naturalW, static_cast<double>(height) / naturalH);
+    const int coverW = std::clamp(static_cast<int>(std::ceil(naturalW * scale - 1e-6)), 1, kMaxRasterSide);
+    const int coverH = std::clamp(static_cast<int>(std::ceil(naturalH * scale - 1e-6)), 1, kMaxRasterSide);
+    std::optional<std::string> stretched;
+    if ((coverW > width + 1 || coverH > height + 1) && root)
+        stretched = StretchedSvg(Text(source), *root, width, height);
+    return stretched ? decoder.RasteriseSvg(*stretched, 0, 0, error)
+                     : decoder.RasteriseSvg(Text(source), coverW, coverH, error);
 }
 
 }  // namespace
@@ -114,37 +132,78 @@ std::shared_ptr<const Bitmap> Picture::RasterAt(int width, int height) {
     height = std::clamp(height, 1, kMaxRasterSide);
     ++_uses;
     const std::int64_t now = Engine::Exists() ? Engine::Current().FrameCount() : _uses;
+    if (const auto kept = Kept(width, height, now)) return kept;
+    if (!_pending.empty()) {
+        TakeFinished(now);
+        if (const auto kept = Kept(width, height, now)) return kept;
+    }
+    if (RasterWorker* worker = RasterWorker::OfCurrentEngine()) return Later(*worker, width, height);
+    std::string error;
+    std::shared_ptr<const Bitmap> made = DrawSvgAt(*_decoder, _source, _root, _width, _height, width, height, error);
+    return Keep(width, height, std::move(made), error, now);
+}
+
+std::shared_ptr<const Bitmap> Picture::Kept(int width, int height, std::int64_t now) {
     for (Raster& raster : _rasters) {
         if (raster.width != width || raster.height != height) continue;
         raster.lastUse = now;
         return raster.bitmap;
     }
-    std::shared_ptr<const Bitmap> made = Rasterise(width, height);
+    return nullptr;
+}
+
+std::shared_ptr<const Bitmap> Picture::Keep(int width, int height, std::shared_ptr<const Bitmap> made,
+                                            const std::string& error, std::int64_t now) {
+    if (made) {
+        ++_rasterCount;
+        _rasterisedPixels += static_cast<std::int64_t>(made->Width()) * made->Height();
+    } else {
+        Console::Error("Picture " + ResourcePath() + " cannot be drawn at " + std::to_string(width) + "x" +
+                       std::to_string(height) + ": " + error);
+        made = std::make_shared<Bitmap>(width, height);  // transparent, never null
+    }
     _rasters.push_back({width, height, made, now});
     LetUnusedGo(now);
     return made;
 }
 
-std::shared_ptr<const Bitmap> Picture::Rasterise(int width, int height) {
-    // At the picture's own aspect, just covering the size: exact when the size has that aspect.
-    const double scale = std::max(static_cast<double>(width) / _width, static_cast<double>(height) / _height);
-    const int coverW = std::clamp(static_cast<int>(std::ceil(_width * scale - 1e-6)), 1, kMaxRasterSide);
-    const int coverH = std::clamp(static_cast<int>(std::ceil(_height * scale - 1e-6)), 1, kMaxRasterSide);
-    std::optional<std::string> stretched;
-    if ((coverW > width + 1 || coverH > height + 1) && _root)
-        stretched = StretchedSvg(Text(_source), *_root, width, height);
-    std::string reason;
-    const std::shared_ptr<const Bitmap> made =
-        stretched ? _decoder->RasteriseSvg(*stretched, 0, 0, reason)
-                  : _decoder->RasteriseSvg(Text(_source), coverW, coverH, reason);
-    if (!made) {
-        Console::Error("Picture " + ResourcePath() + " cannot be drawn at " + std::to_string(width) + "x" +
-                       std::to_string(height) + ": " + reason);
-        return std::make_shared<Bitmap>(width, height);  // transparent, never null
+std::shared_ptr<const Bitmap> Picture::Later(RasterWorker& worker, int width, int height) {
+    const bool asked = std::any_of(_pending.begin(), _pending.end(),
+                                   [&](const Pending& p) { return p.width == width && p.height == height; });
+    if (!asked) {
+        auto job = std::make_shared<RasterJob>(
+            [decoder = _decoder, source = _source, root = _root, w = _width, h = _height, width,
+             height](std::string& error) {
+                return DrawSvgAt(*decoder, source, root, w, h, width, height, error);
+            });
+        // Sizes asked for in passing (a picture growing frame by frame) give way to newer ones.
+        if (_pending.size() >= kMostRasters) _pending.erase(_pending.begin());
+        _pending.push_back({width, height, job});
+        worker.Submit(job);
     }
-    ++_rasterCount;
-    _rasterisedPixels += static_cast<std::int64_t>(made->Width()) * made->Height();
-    return made;
+    // Until it comes, the size drawn last stands in, scaled; a picture never drawn shows nothing.
+    const auto latest =
+        std::max_element(_rasters.begin(), _rasters.end(),
+                         [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+    if (latest != _rasters.end()) return latest->bitmap;
+    static const std::shared_ptr<const Bitmap> nothing = std::make_shared<Bitmap>(1, 1);
+    return nothing;
+}
+
+void Picture::TakeFinished(std::int64_t now) {
+    std::vector<Pending> pending;
+    pending.swap(_pending);
+    for (Pending& p : pending) {
+        if (p.job->Ready()) {
+            Keep(p.width, p.height, p.job->Result(), p.job->Error(), now);
+        } else if (p.job->Abandoned()) {
+            std::string error;
+            Keep(p.width, p.height, DrawSvgAt(*_decoder, _source, _root, _width, _height, p.width, p.height, error),
+                 error, now);
+        } else {
+            _pending.push_back(std::move(p));
+        }
+    }
 }
 
 void Picture::LetUnusedGo(std::int64_t now) {

@@ -50,7 +50,8 @@ public:
     /// side). SVG pictures are rasterised at that size, stretched when it is not the picture's
     /// aspect (a document whose viewBox has an aspect of its own is rasterised at its aspect,
     /// just covering the size instead); PNG and bitmap pictures always return their own pixels.
-    /// Never null.
+    /// Never null. With a raster worker (windowed runs) a new size is drawn on a worker thread;
+    /// until it is ready the size drawn last stands in, scaled (nothing for a first size).
     std::shared_ptr<const Bitmap> RasterAt(int width, int height);
     /// How many times, and how many pixels, this picture was rasterised (loading included).
     std::int64_t RasterCount() const { return _rasterCount; }
@@ -66,7 +67,19 @@ private:
         std::shared_ptr<const Bitmap> bitmap;
         std::int64_t lastUse;
     };
-    std::shared_ptr<const Bitmap> Rasterise(int width, int height);
+    struct Pending {
+        int width, height;
+        std::shared_ptr<class RasterJob> job;
+    };
+    /// The raster of that size when there is one (marked as used now), else null.
+    std::shared_ptr<const Bitmap> Kept(int width, int height, std::int64_t now);
+    /// Keeps a raster just made (a transparent one, with `error` logged, for null) and returns it.
+    std::shared_ptr<const Bitmap> Keep(int width, int height, std::shared_ptr<const Bitmap> made,
+                                       const std::string& error, std::int64_t now);
+    /// Asks the worker for that size (once) and returns what shows meanwhile.
+    std::shared_ptr<const Bitmap> Later(class RasterWorker& worker, int width, int height);
+    /// Keeps the rasters the worker has finished; draws the ones it gave up here.
+    void TakeFinished(std::int64_t now);
     void LetUnusedGo(std::int64_t now);
 
     Format _format;
@@ -77,7 +90,8 @@ private:
     std::optional<SvgRoot> _root;       // null: the size came from drawing it
     std::shared_ptr<Bitmap> _decoded;   // PNG or bitmap pixels
     std::vector<Raster> _rasters;
-    std::int64_t _uses = 0;  // RasterAt calls, the clock without an engine
+    std::vector<Pending> _pending;  // sizes a worker is drawing (windowed runs)
+    std::int64_t _uses = 0;         // RasterAt calls, the clock without an engine
     std::int64_t _rasterCount = 0;
     std::int64_t _rasterisedPixels = 0;
 };

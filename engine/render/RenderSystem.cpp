@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraCallIns.h"
 #include "engine/render/NullRenderDevice.h"
+#include "engine/render/RasterWorker.h"
 #include "engine/render/RenderDeviceFactory.h"
 #include "engine/render/Renderable.h"
 
@@ -53,6 +54,8 @@ RenderSystem::RenderSystem(Engine& engine) : _engine(engine) {
     options.width = engine.ScreenWidth();
     options.height = engine.ScreenHeight();
     _device = CreateRenderDevice(options);
+    // A window draws new pictures off the main thread; headless frames stay synchronous.
+    if (options.backend == RenderBackend::Window) engine.Module<RasterWorker>();
     _inputSystem = engine.AddSystem(FramePhase::Input, [this] {
         bool quit = false;
         _device->PumpEvents(_engine.Input(), quit);

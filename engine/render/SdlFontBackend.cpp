@@ -26,6 +26,12 @@ public:
     TtfFace(const TtfFace&) = delete;
     TtfFace& operator=(const TtfFace&) = delete;
 
+    bool Resize(int pixelSize, std::string& error) override {
+        if (TTF_SetFontSize(_face, pixelSize) == 0) return true;
+        error = TTF_GetError();
+        return false;
+    }
+
     FaceMetrics Metrics() const override {
         return {TTF_FontAscent(_face), -TTF_FontDescent(_face), TTF_FontLineSkip(_face)};
     }

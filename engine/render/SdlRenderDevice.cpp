@@ -229,6 +229,20 @@ private:
                 std::min(y1, static_cast<int>(std::ceil(_height + oy))) - cy0};
     }
 
+    /// A glyph added to an atlas page sends only the glyph, not the page.
+    static void Upload(const TextureEntry& entry, const Bitmap& bitmap) {
+        const std::optional<BitmapBox> changed =
+            entry.revision ? bitmap.ChangedSince(entry.revision) : std::nullopt;
+        const int pitch = bitmap.Width() * 4;
+        if (!changed) {
+            SDL_UpdateTexture(entry.texture, nullptr, bitmap.Pixels().data(), pitch);
+        } else if (changed->width > 0 && changed->height > 0) {
+            const SDL_Rect rect{changed->x, changed->y, changed->width, changed->height};
+            const std::size_t at = (static_cast<std::size_t>(changed->y) * bitmap.Width() + changed->x) * 4;
+            SDL_UpdateTexture(entry.texture, &rect, bitmap.Pixels().data() + at, pitch);
+        }
+    }
+
     const TextureEntry* TextureOf(const std::shared_ptr<const Bitmap>& bitmap) {
         if (bitmap->Width() <= 0 || bitmap->Height() <= 0) return nullptr;
         TextureEntry& entry = _textures[bitmap.get()];
@@ -251,9 +265,9 @@ private:
             entry.revision = 0;
         }
         if (entry.revision != bitmap->Revision()) {
-            const std::vector<std::uint8_t>& pixels = bitmap->Pixels();
-            SDL_UpdateTexture(entry.texture, nullptr, pixels.data(), bitmap->Width() * 4);
+            Upload(entry, *bitmap);
             entry.revision = bitmap->Revision();
+            const std::vector<std::uint8_t>& pixels = bitmap->Pixels();
             entry.opaque = true;
             for (std::size_t alpha = 3; alpha < pixels.size() && entry.opaque; alpha += 4)
                 entry.opaque = pixels[alpha] == 255;

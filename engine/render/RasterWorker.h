@@ -1,0 +1,88 @@
+#pragma once
+// RasterWorker: threads that draw pictures' rasters away from the main thread, for windowed runs,
+// where a screen opening with a dozen new pictures would otherwise hold its frame for as long as
+// they take to draw. Headless runs have none, so their frames stay synchronous and repeatable.
+//
+// Made by the render system for a window, as an engine module: Picture::RasterAt finds it with
+// RasterWorker::OfCurrentEngine(). A job owns all it needs (a copy of the picture's source), and
+// the queue keeps jobs only weakly: a job nobody holds any more (its picture ended) is skipped,
+// and no worker ever calls into a picture. Ending the worker (with its engine) lets the running
+// jobs finish and marks the queued ones abandoned, so their owners draw them themselves.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Bitmap.h"
+
+struct SDL_PixelFormat;
+
+namespace Stage {
+
+/// One raster asked of the workers. Its owner polls Ready() or Abandoned() on its own thread.
+class RasterJob {
+public:
+    /// Draws the raster; null with the reason in `error` when it cannot be drawn. Runs on a
+    /// worker thread: it may touch only what it captured by value.
+    using Draw = std::function<std::shared_ptr<const Bitmap>(std::string& error)>;
+
+    explicit RasterJob(Draw draw) : _draw(std::move(draw)) {}
+
+    bool Ready() const { return _state.load(std::memory_order_acquire) == State::Done; }
+    /// The worker ended before drawing it: nothing will come; draw it on the owner's thread.
+    bool Abandoned() const { return _state.load(std::memory_order_acquire) == State::Abandoned; }
+    /// Once Ready: the raster, or null with Error() telling why.
+    const std::shared_ptr<const Bitmap>& Result() const { return _result; }
+    const std::string& Error() const { return _error; }
+
+private:
+    friend class RasterWorker;
+    enum class State { Queued, Done, Abandoned };
+
+    void Run();
+    void Abandon() { _state.store(State::Abandoned, std::memory_order_release); }
+
+    Draw _draw;
+    std::shared_ptr<const Bitmap> _result;
+    std::string _error;
+    std::atomic<State> _state{State::Queued};
+};
+
+class RasterWorker : public EngineModule {
+public:
+    /// Starts `threads` workers (at least one); by default a few, leaving cores to the renderer.
+    explicit RasterWorker(Engine& engine, int threads = DefaultThreads());
+    ~RasterWorker() override;
+    RasterWorker(const RasterWorker&) = delete;
+    RasterWorker& operator=(const RasterWorker&) = delete;
+
+    /// Queues the job; it runs once a worker is free, unless nobody holds it by then.
+    void Submit(const std::shared_ptr<RasterJob>& job);
+    /// Jobs queued or running (a figure for tests and benchmarks).
+    std::size_t Backlog() const;
+
+    /// The current engine's worker; null without an engine or when it draws synchronously.
+    static RasterWorker* OfCurrentEngine();
+    static int DefaultThreads();
+
+private:
+    void Work();
+
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<std::weak_ptr<RasterJob>> _queue;
+    std::size_t _running = 0;
+    bool _stopping = false;
+    std::vector<std::thread> _threads;
+    SDL_PixelFormat* _format = nullptr;  // held for the workers' life
+};
+
+}  // namespace Stage
