@@ -93,7 +93,7 @@ void AdManager::RunPending() {
     if (!AdCallback) return;
     // Take the action out before it runs: an action that shows another ad must not be paid
     // again by that ad. What it stores in the slot meanwhile is dropped when it returns.
-    const std::function<void()> action = std::move(AdCallback);
+    const std::function<void()> action = std::move(AdCallback.Value());
     AdCallback = nullptr;
     try {
         action();

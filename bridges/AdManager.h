@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bridges/ADType.h"
+#include "engine/core/EngineScoped.h"
 #include "engine/platform/NativeValue.h"
 #include "framework/singleton/StageSingleton.h"
 
@@ -20,8 +21,9 @@ class AdListener;
 
 class AdManager : public StageSingleton<AdManager> {
 public:
-    /// The pending reward action: at most one, emptied after it has run. Main thread only.
-    static inline std::function<void()> AdCallback;
+    /// The pending reward action: at most one, emptied after it has run, and dropped with the
+    /// engine (it may hold that engine's objects). Main thread only.
+    static inline Stage::EngineScoped<std::function<void()>> AdCallback;
 
     /// Nothing to do: reaching it through Instance() creates the manager.
     void Init() {}

@@ -63,14 +63,16 @@ void TrellAdManager::OnSetUp() {
         if (!manager) return;
         Log::Debug(" --- DownLoad Ad Slots --- ");
         Log::Debug(request.Text());
-        manager->ReadSlots(request.Text());
+        for (std::string& slot : ReadSlots(request.Text(), manager->GameId))
+            manager->AdSlots.push_back(std::move(slot));
         if (manager->AdSlots.empty()) return;
         manager->DownLoadConfig(manager->AdSlots, 0);
         manager->StartRoutine(manager->DownLoadVideo(manager->AdSlots, kVideoName));
     });
 }
 
-void TrellAdManager::ReadSlots(const std::string& text) {
+std::vector<std::string> TrellAdManager::ReadSlots(const std::string& text, const std::string& ownId) {
+    std::vector<std::string> slots;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -79,14 +81,15 @@ void TrellAdManager::ReadSlots(const std::string& text) {
         start = end + 1;
         if (line.empty()) continue;
         const std::string id = Trim(line);
-        if (id == GameId) continue;
+        if (id == ownId) continue;
         // Ids name local files: one that could reach outside the data folder is not taken.
         if (id.find('/') != std::string::npos || id.find('\\') != std::string::npos) {
             Log::Warning("TrellAdManager: slot id '" + id + "' skipped, it contains a path separator");
             continue;
         }
-        AdSlots.push_back(id);
+        slots.push_back(id);
     }
+    return slots;
 }
 
 void TrellAdManager::DownLoadConfig(std::vector<std::string> arr, std::size_t cnt) {

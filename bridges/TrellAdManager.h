@@ -47,6 +47,10 @@ public:
     static TrellAdManager* Live() { return _instance.Get(); }
 
     void Init() {}
+    /// The slot ids of a slot list, one a line and trimmed, in list order: empty lines, `ownId`
+    /// and ids that could reach outside the data folder (logged) left out. A line of blanks is
+    /// the empty id, a slot at the folder's top.
+    static std::vector<std::string> ReadSlots(const std::string& text, const std::string& ownId);
     /// The house-ad folder of this platform on the host ("" while the house ads are off).
     const std::string& Url() const { return _url; }
     /// The configuration of the slot at `index` of AdSlots, or null.
@@ -70,7 +74,6 @@ protected:
     void OnFrame() override;
 
 private:
-    void ReadSlots(const std::string& text);
     void DownLoadConfig(std::vector<std::string> arr, std::size_t cnt);
     Stage::Routine DownLoadVideo(std::vector<std::string> arr, std::string name);
     Stage::Routine DownLoadPicChain(std::vector<std::string> arr, std::string name);

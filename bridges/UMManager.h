@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/EngineScoped.h"
 #include "engine/platform/NativeValue.h"
 
 namespace TrellEngine {
@@ -15,7 +16,8 @@ public:
     UMManager() = delete;
 
     /// The Java analytics class; empty until Init (and off Android, where it is never looked up).
-    static inline Stage::NativeClass UM;
+    /// Each engine looks it up anew: a class id is only good for the bridge that gave it out.
+    static inline Stage::EngineScoped<Stage::NativeClass> UM;
 
     /// Looks up the Java class (Android) and starts the GameAnalytics session. Start-up calls it
     /// once, after the ad bridge is made; events before it reach everything but the Java side.

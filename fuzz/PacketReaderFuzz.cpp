@@ -3,28 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
-#include "engine/core/Console.h"
-#include "framework/log/Log.h"
 #include "framework/net/SReadPacket.h"
+#include "fuzz/FuzzSupport.h"
 
 using TrellEngine::Net::SPacket;
 using TrellEngine::Net::SReadPacket;
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Reads past the end log at the debug level: that line would be nearly all the work.
-    TrellEngine::Log::IsDebug = false;
-    Stage::Console::SetEcho(false);
+    Fuzz::Quiet();
     return 0;
 }
 
@@ -33,9 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SReadPacket packet(bytes);
     const std::int64_t end = std::min<std::int64_t>(packet.PacketLen(), static_cast<std::int64_t>(size));
     if (packet.PacketLen() >= SPacket::PACKET_HEAD && packet.PacketLen() <= static_cast<std::int64_t>(size))
-        Check(packet.Body().size() == static_cast<std::size_t>(packet.PacketLen() - SPacket::PACKET_HEAD));
+        Fuzz::Check(packet.Body().size() ==
+                    static_cast<std::size_t>(packet.PacketLen() - SPacket::PACKET_HEAD));
     else
-        Check(packet.Body().empty());
+        Fuzz::Check(packet.Body().empty());
 
     // The body's own first bytes pick the reads: the same input decodes itself. A few hundred
     // reads reach every state; more would only repeat the log lines of reads past the end.
@@ -64,12 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             default: {
                 const auto got = packet.ReadBytes(static_cast<std::int8_t>(data[i]));
-                if (got) Check(static_cast<std::int32_t>(got->size()) == packet.Position() - before);
+                if (got) Fuzz::Check(static_cast<std::int32_t>(got->size()) == packet.Position() - before);
                 break;
             }
         }
-        Check(packet.Position() >= before);
-        Check(packet.Position() <= std::max<std::int64_t>(end, SPacket::PACKET_HEAD));
+        Fuzz::Check(packet.Position() >= before);
+        Fuzz::Check(packet.Position() <= std::max<std::int64_t>(end, SPacket::PACKET_HEAD));
     }
     return 0;
 }

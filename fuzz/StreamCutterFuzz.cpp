@@ -4,28 +4,23 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <span>
 
-#include "engine/core/Console.h"
 #include "framework/net/PacketBytes.h"
 #include "framework/net/PacketStreamCutter.h"
 #include "framework/net/SReadPacket.h"
+#include "fuzz/FuzzSupport.h"
 
 using namespace TrellEngine::Net;
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) std::abort();
-}
 
 constexpr std::int32_t kMax = 4096;  // small, so inputs reach it
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Stage::Console::SetEcho(false);
+    Fuzz::Quiet();
     return 0;
 }
 
@@ -41,20 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fed += part.size();
         const auto broken = cutter.Feed(part, [&](std::span<const std::uint8_t> packet) {
             const auto length = DecodeInt<std::int32_t>(packet.data() + 2, true);
-            Check(length == static_cast<std::int32_t>(packet.size()));
-            Check(length >= SPacket::PACKET_HEAD && length <= kMax);
-            Check(
+            Fuzz::Check(length == static_cast<std::int32_t>(packet.size()));
+            Fuzz::Check(length >= SPacket::PACKET_HEAD && length <= kMax);
+            Fuzz::Check(
                 std::equal(packet.begin(), packet.end(), stream.begin() + static_cast<std::ptrdiff_t>(cut)));
             const SReadPacket parsed(packet);
-            Check(parsed.Body().size() == packet.size() - SPacket::PACKET_HEAD);
+            Fuzz::Check(parsed.Body().size() == packet.size() - SPacket::PACKET_HEAD);
             cut += packet.size();
         });
         if (broken.broken) {
-            Check(broken.length < SPacket::PACKET_HEAD || broken.length > kMax);
-            Check(cutter.Buffered() == 0);
+            Fuzz::Check(broken.length < SPacket::PACKET_HEAD || broken.length > kMax);
+            Fuzz::Check(cutter.Buffered() == 0);
             return 0;
         }
-        Check(cut + cutter.Buffered() == fed);
+        Fuzz::Check(cut + cutter.Buffered() == fed);
     }
     return 0;
 }

@@ -53,6 +53,7 @@ std::optional<float> Pixels(std::string_view text) {
     return value * found->second;
 }
 
+/// Sets the box's size only when it is a usable one.
 bool ReadViewBox(const std::string& text, float& width, float& height) {
     float v[4];
     const char* p = text.c_str();
@@ -63,8 +64,9 @@ bool ReadViewBox(const std::string& text, float& width, float& height) {
         if (end == p) return false;
         p = end;
     }
+    if (!std::isfinite(v[2]) || !std::isfinite(v[3]) || v[2] <= 0 || v[3] <= 0) return false;
     width = v[2], height = v[3];
-    return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
+    return true;
 }
 
 std::string Number(float value) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/EngineScoped.h"
 #include "engine/routine/Routine.h"
 #include "framework/singleton/StageSingleton.h"
 
@@ -15,8 +16,9 @@ class HttpMgr : public StageSingleton<HttpMgr> {
 public:
     using Callback = std::function<void(const std::string& text)>;
 
-    /// Whether the request that completed last failed at the network level; false at start.
-    static inline bool IsError = false;
+    /// Whether the request that completed last failed at the network level; false when an
+    /// engine starts.
+    static inline Stage::EngineScoped<bool> IsError{false};
 
     static void Post(const std::string& url, const std::string& field, const std::string& arg,
                      Callback callback);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/EngineScoped.h"
 #include "framework/net/SReadPacket.h"
 #include "framework/net/SSocket.h"
 #include "framework/net/SWritePacket.h"
@@ -20,7 +21,8 @@ template <class T>
 class NetMgrBase : public StageSingleton<T> {
 public:
     /// The application's handler for received packets, on the main loop; empty: they are dropped.
-    static inline std::function<void(SReadPacket&)> ReceiveCallBack;
+    /// Empty again when an engine ends, so a handler never outlives the objects it reaches.
+    static inline Stage::EngineScoped<std::function<void(SReadPacket&)>> ReceiveCallBack;
 
     static void ReConnect(std::function<void()> callBack) { Client().ReConnect(std::move(callBack)); }
     static void Disconnect() { Client().Disconnect(); }

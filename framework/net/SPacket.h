@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/EngineScoped.h"
+
 namespace TrellEngine::Net {
 
 class SPacket {
@@ -22,9 +24,10 @@ public:
     static constexpr int PACKET_DESID = 8;
     static constexpr std::int16_t PACKET_FLAG = 21642;
 
-    /// Stamped into every new write packet, sign-extended to 64 bits. Main loop only.
-    static inline std::int32_t srcid = 0;
-    static inline std::int32_t desid = 0;
+    /// Stamped into every new write packet, sign-extended to 64 bits; 0 when an engine starts.
+    /// Main loop only.
+    static inline Stage::EngineScoped<std::int32_t> srcid{0};
+    static inline Stage::EngineScoped<std::int32_t> desid{0};
 
     /// A packet over a copy of `bytes`; PacketLen becomes their count.
     explicit SPacket(std::span<const std::uint8_t> bytes);

@@ -27,11 +27,9 @@ constexpr const char* kListener = "com.trellworks.ad.AdListener";
 class AdManagerTest : public ::testing::Test {
 protected:
     AdManagerTest() {
-        AdManager::AdCallback = nullptr;
         calls = &world.GetEngine().Module<Stage::NativeBridge>().SetImplementation(
             std::make_unique<Stage::RecordingNativeCalls>());
     }
-    ~AdManagerTest() override { AdManager::AdCallback = nullptr; }
 
     AdManager* MakeOn(PlatformKind platform) {
         world.GetEngine().SetPlatform(platform);

@@ -45,11 +45,9 @@ std::vector<std::string> Names(const std::vector<json>& records, const char* fie
 class UMManagerTest : public ::testing::Test {
 protected:
     UMManagerTest() {
-        UMManager::UM = {};
         calls = &world.GetEngine().Module<Stage::NativeBridge>().SetImplementation(
             std::make_unique<Stage::RecordingNativeCalls>());
     }
-    ~UMManagerTest() override { UMManager::UM = {}; }
 
     std::vector<json> EngineRecords() { return ReadLines(Stage::AnalyticsService::Current().FilePath()); }
     std::vector<json> GaRecords() { return ReadLines(TrellEngine::GameAnalytics::Current().FilePath()); }

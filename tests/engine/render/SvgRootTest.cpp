@@ -14,7 +14,9 @@ TEST(SvgRoot, RefusesWhatItCannotSizeWithoutDrawing) {
     for (const char* text :
          {"", "<svg", "<svgx width='1' height='1'>", "<svg width='10%' height='5'>",
           "<svg width='3em' height='5'>", "<svg width=4 height='5'>", "<svg width='-4' height='5'>",
-          "<svg width='4' height='5", "<svg>", "<svg viewBox='0 0 0 4'>"})
+          "<svg width='4' height='5", "<svg>", "<svg viewBox='0 0 0 4'>",
+          // a box too large for a float is no size, not an infinite one
+          "<svg viewBox='0 0 60 1e39'>", "<svg width='5' viewBox='0 0 60 1e39'>"})
         EXPECT_FALSE(ReadSvgRoot(text)) << text;
 }
 

@@ -40,10 +40,6 @@ public:
         TrellEngine::Net::SNetMgr::ReceiveCallBack = record;
         TrellEngine::Net::SUdpNetMgr::ReceiveCallBack = record;
     }
-    ~NetWorld() {
-        TrellEngine::Net::SNetMgr::ReceiveCallBack = nullptr;
-        TrellEngine::Net::SUdpNetMgr::ReceiveCallBack = nullptr;
-    }
 
     /// Steps frames (with a short real pause each, for the other thread) until `condition`;
     /// false after five seconds.
@@ -71,9 +67,9 @@ public:
         return ids;
     }
 
-    LogRecorder log;  // before the world, so it sees the managers' lines to the end
+    LogRecorder log;                   // before the world, so it sees the managers' lines to the end
+    std::vector<Delivery> deliveries;  // before the world, whose end drops the callbacks filling it
     Stage::TestWorld world;
-    std::vector<Delivery> deliveries;
 };
 
 }  // namespace NetTest

@@ -277,7 +277,6 @@ TEST(ResultScreen, TheScreenWaitsForTheRewardAndALateRewardPaysNothingTwice) {
     game.World().Step();
     EXPECT_EQ(paid, std::vector<int>{30});
     EventControl::RemvoeListener(&owner);
-    TrellEngine::AdManager::AdCallback = nullptr;
 }
 
 // A won and a lost level read differently at a glance; the endless card shows neither emblem.

@@ -1,0 +1,1 @@
+{"name":"Custom/Glow","blend":"alpha","lit":true}
