@@ -40,7 +40,9 @@ TEST(BitmapChanges, TheBoxCoversTheWritesSinceARevisionWhileTheyAreKnown) {
         SCOPED_TRACE(c.since);
         const std::optional<BitmapBox> box = bitmap.ChangedSince(c.since);
         ASSERT_EQ(box.has_value(), c.box.has_value());
-        if (box) EXPECT_EQ((std::array{box->x, box->y, box->width, box->height}), *c.box);
+        if (box) {
+            EXPECT_EQ((std::array{box->x, box->y, box->width, box->height}), *c.box);
+        }
     }
     for (int i = 0; i < 100; ++i) bitmap.Write(0, 0, 1, 1, red.data());
     EXPECT_FALSE(bitmap.ChangedSince(4));  // too far back: the history is kept short
