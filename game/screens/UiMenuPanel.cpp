@@ -7,6 +7,7 @@
 #include "bridges/AdManager.h"
 #include "bridges/UMManager.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WhileLive.h"
 #include "engine/tween/Tween.h"
@@ -16,6 +17,7 @@
 #include "framework/log/Log.h"
 #include "framework/scene/StageExtend.h"
 #include "framework/sound/SSoundManager.h"
+#include "framework/ui/PanelWarmer.h"
 #include "game/ClipsManager.h"
 #include "game/CoinCredits.h"
 #include "game/CommonDate.h"
@@ -60,6 +62,12 @@ void UiMenuPanel::OnSetUp() {
 
     TrellEngine::EventControl::AddListener(this, "AddCoin",
                                            Stage::Delegate<std::int32_t>(this, &UiMenuPanel::AddCoinHandler));
+
+    // The screens the menu leads to load while it waits for a tap, so they open at once.
+    Stage::Engine::Current().Module<TrellEngine::UI::PanelWarmer>().Warm(
+        {"UI/UIShop/UiShopPanel", "UI/UISetting/UiSettingPanel", "UI/UIShop/UiUnLockPanel",
+         "UI/UIMenu/UiChoosePanel", "UI/UIPlay/UiPlayPanel", "UI/UIResult/UiResultPanel",
+         "UI/UIPlay/UiFuhuoPanel"});
 
     StageExtend::Invoke(self, BannerDelay, [] {
         AdManager* ads = AdManager::Instance();
