@@ -128,9 +128,10 @@ bool Autoplay::OnMenu() {
     ++_started;
     _endless = endless;
     _player = Mirel::AutoPlayer{};
-    _floor = !endless      ? 0
-             : _endlessUpTo ? *_endlessUpTo
-                            : static_cast<std::int32_t>(kLowestFloor + _random() % (kHighestFloor - kLowestFloor + 1));
+    _floor = !endless ? 0
+             : _endlessUpTo
+                 ? *_endlessUpTo
+                 : static_cast<std::int32_t>(kLowestFloor + _random() % (kHighestFloor - kLowestFloor + 1));
     Stage::Console::Normal(
         endless ? fmt::format("autoplay: game {}, endless mode up to floor {}", _started, _floor)
                 : fmt::format("autoplay: game {}, level mode", _started));

@@ -67,7 +67,8 @@ bool Parse(int argc, char** argv, Options& options) {
         } else if (arg == "--floors" && i + 1 < argc) {
             options.floors.clear();
             std::stringstream list(argv[++i]);
-            for (std::string floor; std::getline(list, floor, ',');) options.floors.push_back(std::atoi(floor.c_str()));
+            for (std::string floor; std::getline(list, floor, ',');)
+                options.floors.push_back(std::atoi(floor.c_str()));
         } else {
             return false;
         }
@@ -89,11 +90,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: floor_cost [--window] [--floors 50,1000] [--frames 300]\n");
         return 2;
     }
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("floor-cost-" + std::to_string(getpid()));
-    std::vector<std::string> args{"--fixed-dt", "0.0166667", "--seed", "7", "--lang", "en", "--data-dir", data.string()};
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("floor-cost-" + std::to_string(getpid()));
+    std::vector<std::string> args{"--fixed-dt", "0.0166667", "--seed",     "7",
+                                  "--lang",     "en",        "--data-dir", data.string()};
     if (!options.window) args.push_back("--headless");
     const Lumbra::ParseResult parsed = Lumbra::ParseLaunchOptions(args);
-    const Lumbra::AssetFolder assets = Lumbra::FindAssetFolder({}, Lumbra::ExecutablePath(), LUMBRA_ASSET_DIR);
+    const Lumbra::AssetFolder assets =
+        Lumbra::FindAssetFolder({}, Lumbra::ExecutablePath(), LUMBRA_ASSET_DIR);
     if (!parsed.error.empty() || !assets.error.empty()) {
         std::fprintf(stderr, "floor_cost: %s%s\n", parsed.error.c_str(), assets.error.c_str());
         return 1;
@@ -120,7 +124,8 @@ int main(int argc, char** argv) {
             engine.SetTargetFrameRate(100000);  // the game sets its own at start
             engine.RunFrame();
             if (start.Failed() || bot.Finished() || engine.QuitRequested()) {
-                std::fprintf(stderr, "floor_cost: the game ended at floor %d before floor %d\n", Floor(engine), floor);
+                std::fprintf(stderr, "floor_cost: the game ended at floor %d before floor %d\n",
+                             Floor(engine), floor);
                 return 1;
             }
         }
@@ -133,9 +138,10 @@ int main(int argc, char** argv) {
         const double cpu = (ProcessCpuSeconds() - cpu0) * 1000 / options.frames;
         const double mainThread = (ThreadCpuSeconds() - main0) * 1000 / options.frames;
         const double wall =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count() / options.frames;
-        std::printf("floor %4d (reached %4d): %7.3f ms cpu a frame, main thread %7.3f ms, wall %7.3f ms\n", floor,
-                    Floor(engine), cpu, mainThread, wall);
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count() /
+            options.frames;
+        std::printf("floor %4d (reached %4d): %7.3f ms cpu a frame, main thread %7.3f ms, wall %7.3f ms\n",
+                    floor, Floor(engine), cpu, mainThread, wall);
         std::fflush(stdout);
         perFrame.push_back(cpu);
     }

@@ -43,7 +43,8 @@ std::string_view Text(const std::vector<std::uint8_t>& bytes) {
 /// The document drawn at `width` × `height`: at its own aspect, just covering the size (exact when
 /// the size has that aspect), or stretched to it when covering would draw well past it. Touches
 /// only its arguments (decoders are stateless), so a worker thread may call it.
-std::shared_ptr<const Bitmap> DrawSvgAt(const PictureDecoder& decoder, const std::vector<std::uint8_t>& source,
+std::shared_ptr<const Bitmap> DrawSvgAt(const PictureDecoder& decoder,
+                                        const std::vector<std::uint8_t>& source,
                                         const std::optional<SvgRoot>& root, int naturalW, int naturalH,
                                         int width, int height, std::string& error) {
     const double scale =
@@ -139,7 +140,8 @@ std::shared_ptr<const Bitmap> Picture::RasterAt(int width, int height) {
     }
     if (RasterWorker* worker = RasterWorker::OfCurrentEngine()) return Later(*worker, width, height);
     std::string error;
-    std::shared_ptr<const Bitmap> made = DrawSvgAt(*_decoder, _source, _root, _width, _height, width, height, error);
+    std::shared_ptr<const Bitmap> made =
+        DrawSvgAt(*_decoder, _source, _root, _width, _height, width, height, error);
     return Keep(width, height, std::move(made), error, now);
 }
 
@@ -171,11 +173,10 @@ std::shared_ptr<const Bitmap> Picture::Later(RasterWorker& worker, int width, in
     const bool asked = std::any_of(_pending.begin(), _pending.end(),
                                    [&](const Pending& p) { return p.width == width && p.height == height; });
     if (!asked) {
-        auto job = std::make_shared<RasterJob>(
-            [decoder = _decoder, source = _source, root = _root, w = _width, h = _height, width,
-             height](std::string& error) {
-                return DrawSvgAt(*decoder, source, root, w, h, width, height, error);
-            });
+        auto job = std::make_shared<RasterJob>([decoder = _decoder, source = _source, root = _root,
+                                                w = _width, h = _height, width, height](std::string& error) {
+            return DrawSvgAt(*decoder, source, root, w, h, width, height, error);
+        });
         // Sizes asked for in passing (a picture growing frame by frame) give way to newer ones.
         if (_pending.size() >= kMostRasters) _pending.erase(_pending.begin());
         _pending.push_back({width, height, job});
@@ -198,8 +199,8 @@ void Picture::TakeFinished(std::int64_t now) {
             Keep(p.width, p.height, p.job->Result(), p.job->Error(), now);
         } else if (p.job->Abandoned()) {
             std::string error;
-            Keep(p.width, p.height, DrawSvgAt(*_decoder, _source, _root, _width, _height, p.width, p.height, error),
-                 error, now);
+            Keep(p.width, p.height,
+                 DrawSvgAt(*_decoder, _source, _root, _width, _height, p.width, p.height, error), error, now);
         } else {
             _pending.push_back(std::move(p));
         }
