@@ -25,6 +25,7 @@
 #include "app/Autoplay.h"
 #include "app/LaunchOptions.h"
 #include "app/StartScene.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -140,8 +141,12 @@ int main(int argc, char** argv) {
         const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall0).count() /
             options.frames;
-        std::printf("floor %4d (reached %4d): %7.3f ms cpu a frame, main thread %7.3f ms, wall %7.3f ms\n",
-                    floor, Floor(engine), cpu, mainThread, wall);
+        std::printf(
+            "floor %4d (reached %4d): %7.3f ms cpu a frame, main thread %7.3f ms, wall %7.3f ms; "
+            "%zu components called a frame, %zu animators advanced\n",
+            floor, Floor(engine), cpu, mainThread, wall,
+            engine.RecurringListSize(Stage::RecurringCallIn::Frame),
+            engine.Module<Stage::AnimationSystem>().Count());
         std::fflush(stdout);
         perFrame.push_back(cpu);
     }

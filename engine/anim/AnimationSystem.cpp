@@ -41,7 +41,10 @@ void AnimationSystem::Step(float delta) {
         const Ref<Animator> animator = _animators[i];
         if (animator) animator->Advance(delta);
     }
-    std::erase_if(_animators, [](const Ref<Animator>& a) { return !a; });
+    // Animators of inactive objects, disabled ones and those holding a finished clip's pose leave
+    // until they are enabled or play again.
+    std::erase_if(_animators,
+                  [](const Ref<Animator>& a) { return !a || a->Holding() || !a->IsActiveAndEnabled(); });
 }
 
 }  // namespace Stage

@@ -22,7 +22,8 @@ public:
     /// Called by animators; adding one twice changes nothing.
     void Add(Animator& animator);
     void Remove(const Animator& animator);
-    /// Live animators known to the system, active or not.
+    /// Animators the system advances: enabled ones on active objects that are not holding a pose
+    /// (one that stopped being either leaves at the next step).
     std::size_t Count() const;
 
     /// Advances every active and enabled animator by `delta` seconds of game time.

@@ -117,6 +117,19 @@ void Animator::Play(const std::string& stateName) {
     _everStarted = true;
     _restartOnEnable = false;
     Bind();
+    Resume();
+}
+
+void Animator::SetSpeed(float speed) {
+    if (speed == _speed) return;
+    _speed = speed;
+    Resume();
+}
+
+void Animator::Resume() {
+    if (!_holding) return;
+    _holding = false;
+    if (IsActiveAndEnabled()) Engine::Current().Module<AnimationSystem>().Add(*this);
 }
 
 float Animator::StateTime() const {
@@ -145,14 +158,18 @@ bool Animator::IsPlaying() const {
 }
 
 void Animator::Advance(float delta) {
-    if (!_clip || !IsActiveAndEnabled()) return;
+    if (_holding || !_clip || !IsActiveAndEnabled()) return;
     if (_freshStart) {
         _freshStart = false;
     } else {
         _time += delta * _speed;
         if (!_clip->Loop()) _time = std::clamp(_time, 0.0f, _clip->Length());
     }
+    const std::shared_ptr<AnimationClip> applied = _clip;
     Apply();
+    // Only when the pose just set was the end of the clip still playing (a call-in during the
+    // pose may have started another state).
+    _holding = _clip == applied && !_freshStart && Finished();
 }
 
 void Animator::Bind() {
@@ -203,13 +220,10 @@ void Animator::Apply() {
     }
 }
 
-void Animator::OnSetUp() {
-    Engine::Current().Module<AnimationSystem>().Add(*this);
-}
-
 void Animator::OnEnable() {
     if ((!_everStarted || _restartOnEnable) && !_defaultState.empty()) Play(_defaultState);
     _restartOnEnable = false;
+    if (!_holding) Engine::Current().Module<AnimationSystem>().Add(*this);
 }
 
 void Animator::OnDisable() {

@@ -42,7 +42,7 @@ public:
 
     /// Multiplies the frame time; 0 holds the pose, negative plays backwards.
     float Speed() const { return _speed; }
-    void SetSpeed(float speed) { _speed = speed; }
+    void SetSpeed(float speed);
 
     /// The current state's name ("" before any state started).
     const std::string& CurrentState() const { return _state; }
@@ -55,13 +55,15 @@ public:
     bool IsPlaying() const;
     /// A played-once clip reached its end and holds its last frame.
     bool Finished() const;
+    /// A clip that does not loop has finished and its last pose was set: the animator holds that
+    /// pose and writes nothing more until it plays again or its speed changes.
+    bool Holding() const { return _holding; }
 
     /// Moves time on by `delta` seconds (times the speed) and applies the pose. Called by the
     /// AnimationSystem; does nothing unless active and enabled.
     void Advance(float delta);
 
 protected:
-    void OnSetUp() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnTearDown() override;
@@ -71,6 +73,8 @@ private:
     void Bind();
     void Apply();
     SceneObject* Resolve(const std::string& path) const;
+    /// Holding no more: back in the animation system's list if it was dropped from it.
+    void Resume();
 
     std::vector<std::pair<std::string, std::shared_ptr<AnimationClip>>> _states;
     std::string _defaultState;
@@ -81,7 +85,8 @@ private:
     float _time = 0;           // unwrapped seconds since the state started
     bool _freshStart = false;  // the next advance shows time 0 instead of moving on
     bool _everStarted = false;
-    bool _restartOnEnable = false;   // the object was deactivated: start over with the default state
+    bool _restartOnEnable = false;  // the object was deactivated: start over with the default state
+    bool _holding = false;
     std::vector<Binding> _bindings;  // per curve of the current clip
 };
 

@@ -10,7 +10,10 @@
 namespace Stage {
 
 Component::~Component() {
-    if (Engine::Exists()) Engine::Current().GetScheduler().Forget(*this);
+    if (!Engine::Exists()) return;
+    Engine& engine = Engine::Current();
+    engine.GetScheduler().Forget(*this);
+    ++engine._componentsGone;
 }
 
 Transform& Component::GetTransform() const {

@@ -5,6 +5,8 @@
 // Every call-in runs on the main thread; an exception thrown from one is logged as an error and
 // the frame goes on.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,6 +23,12 @@ class Collider;
 class Bitmap;
 struct Collision;
 struct ControllerHit;
+
+/// The call-ins delivered again and again to every active component. The engine keeps a list of
+/// components for each and drops from it a component whose class keeps the call-in's do-nothing
+/// default, so a scene of many quiet objects costs nothing a frame.
+enum class RecurringCallIn : std::uint8_t { Frame, AfterFrame, PhysicsStep, AfterSceneRender, Gui };
+inline constexpr std::size_t kRecurringCallIns = 5;
 
 class Component : public Object {
 public:
@@ -60,9 +68,7 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    virtual void OnAfterFrame() {}
-    virtual void OnPhysicsStep() {}
+    // OnFrame, OnAfterFrame, OnPhysicsStep: see the private section.
     virtual void OnTearDown() {}
     /// The application is about to quit normally.
     virtual void OnApplicationQuit() {}
@@ -95,8 +101,7 @@ protected:
     /// On a camera's object: before it draws and after it drew.
     virtual void OnBeforeCameraRender() {}
     virtual void OnAfterCameraRender() {}
-    /// On every active component, after each camera drew the scene.
-    virtual void OnAfterSceneRender() {}
+    // OnAfterSceneRender: see the private section.
     /// On a camera's object, when WantsRenderImage(): the camera's picture for post-processing.
     /// What `destination` holds afterwards replaces the picture (it starts transparent black).
     virtual void OnRenderImage(const Bitmap& source, Bitmap& destination) {
@@ -107,19 +112,36 @@ protected:
     /// The window was minimised or restored (paused), or lost or gained the keyboard focus.
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
-    /// The immediate-mode GUI pass, after every camera drew; Gui::Label draws from here.
-    virtual void OnGui() {}
+    // OnGui: see the private section.
 
 private:
     friend class SceneObject;
     friend class Engine;
     friend class CallIns;
 
+    // The recurring call-ins. A class overrides them like the others (in any section); the
+    // defaults are private so that no override calls them, since calling one tells the engine
+    // that this component never wants that call-in again.
+    virtual void OnFrame() { Decline(RecurringCallIn::Frame); }
+    virtual void OnAfterFrame() { Decline(RecurringCallIn::AfterFrame); }
+    virtual void OnPhysicsStep() { Decline(RecurringCallIn::PhysicsStep); }
+    /// On every active component, after each camera drew the scene.
+    virtual void OnAfterSceneRender() { Decline(RecurringCallIn::AfterSceneRender); }
+    /// The immediate-mode GUI pass, after every camera drew; Gui::Label draws from here.
+    virtual void OnGui() { Decline(RecurringCallIn::Gui); }
+
+    static constexpr std::uint8_t Bit(RecurringCallIn callIn) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(callIn));
+    }
+    void Decline(RecurringCallIn callIn) { _declined |= Bit(callIn); }
+    bool Declined(RecurringCallIn callIn) const { return (_declined & Bit(callIn)) != 0; }
+
     SceneObject* _owner = nullptr;
     bool _enabled = true;
     bool _setUp = false;
     bool _enableDelivered = false;  // OnEnable ran and OnDisable has not yet
     bool _started = false;
+    std::uint8_t _declined = 0;  // RecurringCallIn bits whose default ran
 };
 
 }  // namespace Stage

@@ -101,12 +101,15 @@ void Engine::RunFrame() {
     _scheduler->StepRoutines(_time, _frameCount);
     _scheduler->StepCalls(_time);
     RunSystems(FramePhase::Animate);
-    RunAfterFrameCallIns();
+    DeliverRecurring(RecurringCallIn::AfterFrame);
     RunSystems(FramePhase::Render);
     _scheduler->StepEndOfFrame(_frameCount);
     DestroyMarked();
     ApplyPendingSceneLoads();
-    std::erase_if(_components, [](const Ref<Component>& c) { return !c; });
+    if (_componentsGone > 0) {
+        std::erase_if(_components, [](const Ref<Component>& c) { return !c; });
+        _componentsGone = 0;
+    }
     PaceFrame(frameStart);
 }
 
@@ -194,11 +197,7 @@ void Engine::RunFixedSteps() {
         _fixedAccumulator -= _fixedStep;
         ++steps;
         _delta = _fixedStep;
-        const std::size_t count = _components.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Component* c = _components[i].Get();
-            if (c && c->_started && c->IsActiveAndEnabled()) CallIns::PhysicsStep(*c);
-        }
+        DeliverRecurring(RecurringCallIn::PhysicsStep);
         RunSystems(FramePhase::PhysicsStep);
     }
     if (steps == kMaxFixedStepsPerFrame) _fixedAccumulator = 0;  // too far behind: drop the rest
@@ -206,30 +205,47 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunPerFrameCallIns() {
-    const std::size_t count = _components.size();  // components added now start next frame
+    StartNewComponents();
+    DeliverRecurring(RecurringCallIn::Frame);
+}
+
+void Engine::StartNewComponents() {
+    const std::size_t count = _unstarted.size();  // components added now start next frame
+    bool dropped = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i].Get();
+        Component* c = _unstarted[i].Get();
         if (c && !c->_started && c->_setUp && c->IsActiveAndEnabled()) {
             c->_started = true;
             CallIns::FirstFrame(*c);
+            c = _unstarted[i].Get();
         }
+        dropped = dropped || !c || c->_started;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i].Get();
-        if (c && c->_started && c->IsActiveAndEnabled()) CallIns::Frame(*c);
-    }
+    if (dropped) std::erase_if(_unstarted, [](const Ref<Component>& c) { return !c || c->_started; });
 }
 
-void Engine::RunAfterFrameCallIns() {
-    const std::size_t count = _components.size();
+void Engine::DeliverRecurring(RecurringCallIn callIn) {
+    static constexpr std::array<void (*)(Component&), kRecurringCallIns> kDeliver{
+        CallIns::Frame, CallIns::AfterFrame, CallIns::PhysicsStep, CallIns::AfterSceneRender, CallIns::Gui};
+    const auto index = static_cast<std::size_t>(callIn);
+    const bool needsStart = callIn == RecurringCallIn::Frame || callIn == RecurringCallIn::AfterFrame ||
+                            callIn == RecurringCallIn::PhysicsStep;
+    std::vector<Ref<Component>>& list = _recurring[index];
+    const std::size_t count = list.size();  // components added meanwhile wait for the next delivery
+    bool dropped = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i].Get();
-        if (c && c->_started && c->IsActiveAndEnabled()) CallIns::AfterFrame(*c);
+        Component* c = list[i].Get();
+        if (c && (needsStart ? c->_started : c->_setUp) && c->IsActiveAndEnabled()) kDeliver[index](*c);
+        c = list[i].Get();  // the call may have added components (the list moved) or destroyed this one
+        dropped = dropped || !c || c->Declined(callIn);
     }
+    if (dropped) std::erase_if(list, [callIn](const Ref<Component>& c) { return !c || c->Declined(callIn); });
 }
 
 void Engine::RegisterComponent(Component* component) {
     _components.emplace_back(component);
+    _unstarted.emplace_back(component);
+    for (auto& list : _recurring) list.emplace_back(component);
     _types->Offer(*component);
     _types->HierarchyChanged();
 }

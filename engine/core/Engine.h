@@ -7,6 +7,7 @@
 // loads -> frame pacing. Back ends (renderer, input, physics, audio) plug in as systems of a
 // phase; the loop itself never changes for them.
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/InputEvent.h"
@@ -92,9 +94,18 @@ public:
     /// Delivers the application-quit call-in to every live component (once).
     void DeliverQuit();
     /// Calls `call` for every set-up, active and enabled component, in creation order;
-    /// components added meanwhile wait for the next call. For engine modules that deliver
-    /// call-ins to everyone (GUI pass, application events).
+    /// components added meanwhile wait for the next call. For engine modules that deliver rare
+    /// call-ins to everyone (application events).
     void ForEachActiveComponent(const std::function<void(Component&)>& call);
+    /// Delivers a recurring call-in to every active and enabled component that wants it (set up,
+    /// and for the frame and physics ones started), in creation order; components added meanwhile
+    /// wait for the next delivery. For engine modules (the after-render call-in, the GUI pass).
+    void DeliverRecurring(RecurringCallIn callIn);
+    /// How many components a recurring call-in goes through now: those that may want it (quiet
+    /// ones leave after its first delivery to them).
+    std::size_t RecurringListSize(RecurringCallIn callIn) const {
+        return _recurring[static_cast<std::size_t>(callIn)].size();
+    }
 
     using SystemId = std::uint64_t;
     /// Adds a system to a phase; systems of a phase run in the order they were added.
@@ -202,7 +213,7 @@ private:
     void HierarchyChanged() { _types->HierarchyChanged(); }
     void RunFixedSteps();
     void RunPerFrameCallIns();
-    void RunAfterFrameCallIns();
+    void StartNewComponents();
     void RunSystems(FramePhase phase);
     void DestroyMarked();
     void ApplyPendingSceneLoads();
@@ -220,7 +231,11 @@ private:
     std::unique_ptr<SceneLoader> _sceneLoader;
     std::unique_ptr<Scene> _persistent;
     std::vector<std::unique_ptr<Scene>> _scenes;  // loaded scenes, the active one first
-    std::vector<Ref<Component>> _components;      // creation order, for the call-ins
+    std::vector<Ref<Component>> _components;      // creation order, for the rare call-ins
+    std::size_t _componentsGone = 0;              // destroyed since _components was last swept
+    std::vector<Ref<Component>> _unstarted;       // creation order, waiting for their first frame
+    // Per recurring call-in, the components that may want it, in creation order.
+    std::array<std::vector<Ref<Component>>, kRecurringCallIns> _recurring;
     std::vector<Ref<Object>> _marked;
     struct PendingLoad;
     std::vector<std::unique_ptr<PendingLoad>> _pendingLoads;

@@ -106,6 +106,7 @@ public:
 private:
     friend class Engine;
     friend class Scene;
+    friend class TypeRegistry;
 
     SceneObject(std::string name, bool active);
     static SceneObject* Make(std::string name, SceneObject* parent, bool active);
@@ -136,6 +137,10 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
+    // Depth-first position over the loaded scenes, as the type registry last numbered them, and
+    // which numbering that was (an object it did not reach has left the scenes).
+    mutable std::uint64_t _hierarchyPosition = 0;
+    mutable std::uint64_t _numbering = 0;
 };
 
 }  // namespace Stage

@@ -29,6 +29,16 @@ void EachObject(const Engine& engine, Visit visit) {
         for (SceneObject* root : scene->Roots()) EachObject(*root, visit);
 }
 
+/// Under a root of a loaded scene: a single component needs no numbering to know it is found.
+bool InLoadedScene(const Engine& engine, const SceneObject& object) {
+    const SceneObject* root = &object;
+    while (root->Parent()) root = root->Parent();
+    for (Scene* scene : engine.Scenes())
+        for (SceneObject* sceneRoot : scene->Roots())
+            if (sceneRoot == root) return true;
+    return false;
+}
+
 std::size_t IndexOn(const SceneObject& owner, const Component* component) {
     const auto& components = owner.Components();
     for (std::size_t i = 0; i < components.size(); ++i)
@@ -61,23 +71,33 @@ TypeRegistry::List& TypeRegistry::ListFor(std::type_index kind, Matcher match, c
 
 void TypeRegistry::NumberObjects(const Engine& engine) {
     if (_numberedAt == _version) return;
-    _objectOrder.clear();
-    EachObject(engine,
-               [this](const SceneObject& object) { _objectOrder.emplace(&object, _objectOrder.size()); });
+    const std::uint64_t numbering = ++_numbering;
+    std::uint64_t position = 0;
+    EachObject(engine, [numbering, &position](const SceneObject& object) {
+        object._hierarchyPosition = position++;
+        object._numbering = numbering;
+    });
     _numberedAt = _version;
 }
 
 void TypeRegistry::Order(const Engine& engine, List& list) {
-    NumberObjects(engine);
     // Components that died or left the scenes are gone for good.
-    std::vector<std::pair<std::pair<std::size_t, std::size_t>, Member>> keyed;
+    std::erase_if(list.members, [](const Member& m) { return !m.life->object; });
+    if (list.members.size() <= 1) {
+        // Nothing to order: only whether it is still in the scenes, without numbering them all
+        // (the look-ups of panels and other singletons after every change stay cheap).
+        std::erase_if(list.members,
+                      [&engine](const Member& m) { return !InLoadedScene(engine, m.component->Owner()); });
+        list.orderedAt = _version;
+        return;
+    }
+    NumberObjects(engine);
+    std::vector<std::pair<std::pair<std::uint64_t, std::size_t>, Member>> keyed;
     keyed.reserve(list.members.size());
     for (Member& member : list.members) {
-        if (!member.life->object) continue;
         const SceneObject& owner = member.component->Owner();
-        const auto found = _objectOrder.find(&owner);
-        if (found == _objectOrder.end()) continue;
-        keyed.push_back({{found->second, IndexOn(owner, member.component)}, std::move(member)});
+        if (owner._numbering != _numbering) continue;
+        keyed.push_back({{owner._hierarchyPosition, IndexOn(owner, member.component)}, std::move(member)});
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     list.members.clear();

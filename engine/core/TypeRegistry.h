@@ -75,9 +75,9 @@ private:
     void NumberObjects(const Engine& engine);
 
     std::unordered_map<std::type_index, List> _lists;
-    std::unordered_map<const SceneObject*, std::size_t> _objectOrder;  // depth-first position
     std::uint64_t _version = 1;
     std::uint64_t _numberedAt = 0;
+    std::uint64_t _numbering = 0;  // how many times the objects were numbered
 };
 
 }  // namespace Stage

@@ -77,11 +77,10 @@ void InstallCameraCallIns(RenderSystem& render, Engine& engine) {
         for (const Ref<Component>& c : CameraComponents(camera))
             if (c) CallIns::AfterCameraRender(*c);
         chain->Run(camera, device, viewport);
-        engine.ForEachActiveComponent([](Component& c) { CallIns::AfterSceneRender(c); });
+        engine.DeliverRecurring(RecurringCallIn::AfterSceneRender);
     };
     hook.overlay = [&engine](RenderDevice& device) {
-        Gui::RunPass(device,
-                     [&engine] { engine.ForEachActiveComponent([](Component& c) { CallIns::Gui(c); }); });
+        Gui::RunPass(device, [&engine] { engine.DeliverRecurring(RecurringCallIn::Gui); });
     };
     render.AddCameraHook(std::move(hook));
 }

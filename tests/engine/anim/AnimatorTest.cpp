@@ -51,6 +51,27 @@ TEST_F(AnimatorTest, OnceClipRunsToItsEndAndHoldsTheLastFrame) {
     EXPECT_EQ(animator->CurrentState(), "slide");
 }
 
+TEST_F(AnimatorTest, AFinishedClipHoldsItsPoseWithoutWritingAndPlayingAgainResumes) {
+    SceneObject* o = SceneObject::Create("Block");
+    Animator* animator = Animated(o, "slide", kSlide);
+    auto& system = GetEngine().Module<AnimationSystem>();
+    World().Step(5);  // 0 .. 10: the end
+    EXPECT_TRUE(animator->Holding());
+    EXPECT_EQ(system.Count(), 0u);  // a tall stack of landed blocks costs nothing a frame
+    Tween::LocalMoveX(o->GetTransform(), 20, 1).SetEase(Ease::Linear);
+    World().Step(2);
+    EXPECT_FLOAT_EQ(X(o), 15);  // a tween moves what the clip no longer writes
+    o->GetTransform().SetLocalPosition({3, 0, 0});
+
+    animator->Play("slide");
+    EXPECT_FALSE(animator->Holding());
+    EXPECT_EQ(system.Count(), 1u);
+    EXPECT_EQ(Track(World(), o, 2), (std::vector<float>{0, 2.5f}));
+    World().Step(3);
+    animator->SetSpeed(-1);  // backwards from the end: moving again
+    EXPECT_EQ(Track(World(), o, 2), (std::vector<float>{7.5f, 5}));
+}
+
 TEST_F(AnimatorTest, LoopingClipStartsAgainAndCountsPasses) {
     SceneObject* o = SceneObject::Create("Block");
     Animator* animator = Animated(o, "slide", kSlideLoop);

@@ -42,6 +42,35 @@ TEST_F(CallInOrder, ActiveObjectSetsUpAtAddAndRunsFramesInOrder) {
                                                  "R.frame", "R.after"}));
 }
 
+TEST_F(CallInOrder, QuietComponentsLeaveTheFrameListsAndTheOthersKeepTheirOrder) {
+    class Quiet : public Component {};
+    Engine& engine = world.GetEngine();
+    SceneObject::Create("A")->AddComponent<Recorder>("A");
+    for (int i = 0; i < 100; ++i) SceneObject::Create("Quiet")->AddComponent<Quiet>();
+    auto* sleeper = SceneObject::Create("B");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>("B");
+    SceneObject::Create("C")->AddComponent<Recorder>("C");
+    world.Step(2);
+    // The quiet components and the transforms are gone; B's object has not been asked yet, so
+    // its transform and recorder stay.
+    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::Frame), 4u);
+    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::PhysicsStep), 2u);
+
+    g_calls.clear();
+    sleeper->SetActive(true);
+    world.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"B.setup", "B.enable", "B.first", "A.frame", "B.frame",
+                                                 "C.frame", "A.after", "B.after", "C.after"}));
+    world.Step(3);
+    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::Frame), 3u);
+    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::AfterFrame), 3u);
+    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::PhysicsStep), 0u);
+    Destroy(sleeper);
+    world.Step(2);  // gone at the end of the first, out of the list at the second
+    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::Frame), 2u);
+}
+
 TEST_F(CallInOrder, InactiveParentDefersSetUpUntilFirstActivation) {
     auto* parent = SceneObject::Create("Parent");
     parent->SetActive(false);
