@@ -33,7 +33,7 @@ class Scheduler;
 class SceneLoader;
 class AsyncOperation;
 class ResourceStore;
-enum class RenderBackend;  // engine/render/internal/RenderDeviceFactory.h
+enum class RenderBackend;  // engine/render/RenderDevice.h
 enum class RasterBackend;  // engine/render/RasterBackend.h
 
 /// Where a system runs in the frame: Input (back ends poll devices and push raw events), then

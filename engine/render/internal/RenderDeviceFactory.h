@@ -10,12 +10,6 @@ namespace Stage {
 
 struct EngineOptions;
 
-enum class RenderBackend {
-    Window,     // a resizable desktop window, the screen letterboxed into it
-    Offscreen,  // headless: a software surface, every frame readable pixel-exact
-    Null,       // draws nothing (reads back black)
-};
-
 struct RenderDeviceOptions {
     RenderBackend backend = RenderBackend::Offscreen;
     int width = 720;  // the design screen
