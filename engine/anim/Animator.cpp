@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/internal/AnimationSystem.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"

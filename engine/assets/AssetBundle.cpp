@@ -4,8 +4,8 @@
 #include <cctype>
 #include <fstream>
 
-#include "engine/assets/AssetBundleSystem.h"
 #include "engine/assets/BundleArchive.h"
+#include "engine/assets/internal/AssetBundleSystem.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 

@@ -1,6 +1,6 @@
 #include "engine/assets/Instantiate.h"
 
-#include "engine/assets/TreeBuilder.h"
+#include "engine/assets/internal/TreeBuilder.h"
 
 namespace Stage {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/internal/AudioSystem.h"
 #include "engine/core/Engine.h"
 
 namespace Stage {

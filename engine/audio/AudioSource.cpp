@@ -1,9 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/internal/AudioSystem.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -11,6 +12,8 @@
 namespace Stage {
 
 AudioSystem* AudioSource::System() {
+    // The header keeps voice ids without seeing the audio module.
+    static_assert(std::is_same_v<VoiceId, AudioSystem::VoiceId>);
     return Engine::Exists() ? &Engine::Current().Module<AudioSystem>() : nullptr;
 }
 
@@ -68,7 +71,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
     if (!clip || !CanPlay()) return;
     const float scale = std::max(volumeScale, 0.0f);
     Prune();
-    const AudioSystem::VoiceId id = System()->Start(clip, false, EffectiveVolume(scale));
+    const VoiceId id = System()->Start(clip, false, EffectiveVolume(scale));
     if (id != 0) _voices.push_back({id, scale});
 }
 

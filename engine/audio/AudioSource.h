@@ -4,15 +4,16 @@
 // and mute apply at once to every play it has going, one-shots included. Disabling the source or
 // its object stops it.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Component.h"
 
 namespace Stage {
 
 class AudioClip;
+class AudioSystem;
 
 class AudioSource : public Component {
 public:
@@ -51,8 +52,9 @@ protected:
     void OnTearDown() override;
 
 private:
+    using VoiceId = std::uint64_t;  // the audio module's voice id; 0 is no voice
     struct Voice {
-        AudioSystem::VoiceId id;
+        VoiceId id;
         float scale;
     };
     bool CanPlay();
@@ -69,7 +71,7 @@ private:
     float _volume = 1.0f;
     bool _mute = false;
     bool _playOnAwake = true;
-    AudioSystem::VoiceId _main = 0;
+    VoiceId _main = 0;
     std::vector<Voice> _voices;  // every play going, the main one included
 };
 

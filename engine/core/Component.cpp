@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/ScheduledCall.h"
-#include "engine/routine/Scheduler.h"
+#include "engine/routine/internal/Scheduler.h"
 
 namespace Stage {
 

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <thread>
 
-#include "engine/assets/ResourceSceneLoader.h"
 #include "engine/assets/ResourceStore.h"
-#include "engine/assets/TemplateLoader.h"
-#include "engine/core/ApplicationEvents.h"
+#include "engine/assets/internal/ResourceSceneLoader.h"
+#include "engine/assets/internal/TemplateLoader.h"
 #include "engine/core/CallIns.h"
 #include "engine/core/Console.h"
 #include "engine/core/EngineScoped.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneLoader.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/PlatformPaths.h"
+#include "engine/core/internal/ApplicationEvents.h"
+#include "engine/core/internal/SceneLoader.h"
+#include "engine/platform/internal/PlatformPaths.h"
 #include "engine/routine/AsyncOperation.h"
-#include "engine/routine/Scheduler.h"
+#include "engine/routine/internal/Scheduler.h"
 
 namespace Stage {
 namespace {

@@ -35,7 +35,7 @@ class Scheduler;
 class SceneLoader;
 class AsyncOperation;
 class ResourceStore;
-enum class RenderBackend;  // engine/render/RenderDeviceFactory.h
+enum class RenderBackend;  // engine/render/RenderDevice.h
 enum class RasterBackend;  // engine/render/RasterBackend.h
 
 /// Where a system runs in the frame: Input (back ends poll devices and push raw events), then

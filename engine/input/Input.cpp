@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
-#include "engine/input/InputTracker.h"
+#include "engine/input/internal/InputTracker.h"
 
 namespace Stage {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/mesh/MeshFilter.h"
 #include "engine/mesh/MeshRenderer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CameraView.h"
 #include "engine/render/Layers.h"
+#include "engine/render/internal/CameraView.h"
 
 namespace Stage {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics2d/PhysicsWorld2D.h"
+#include "engine/physics2d/internal/PhysicsWorld2D.h"
 
 namespace Stage {
 

@@ -8,8 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics3d/CharacterController.h"
 #include "engine/physics3d/Collider.h"
-#include "engine/physics3d/ColliderPointer.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/physics3d/internal/ColliderPointer.h"
+#include "engine/physics3d/internal/PhysicsBackend3D.h"
 
 namespace Stage {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ray.h"
-#include "engine/physics3d/PhysicsBackend3D.h"
+#include "engine/physics3d/PhysicsTypes3D.h"
 #include "engine/render/Layers.h"
 
 namespace Stage {
@@ -24,6 +24,7 @@ namespace Stage {
 class Collider;
 class Rigidbody;
 class CharacterController;
+class PhysicsBackend3D;
 
 class PhysicsWorld3D : public EngineModule {
 public:

@@ -1,6 +1,6 @@
 #include "engine/platform/NativeCalls.h"
 
-#include "engine/platform/NullNativeCalls.h"
+#include "engine/platform/internal/NullNativeCalls.h"
 
 namespace Stage {
 

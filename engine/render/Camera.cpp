@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/CameraView.h"
+#include "engine/render/internal/CameraView.h"
 
 namespace Stage {
 namespace {

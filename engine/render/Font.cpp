@@ -11,7 +11,7 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
-#include "engine/render/FontBackend.h"
+#include "engine/render/internal/FontBackend.h"
 
 namespace Stage {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
-#include "engine/render/PictureDecoder.h"
-#include "engine/render/RasterWorker.h"
+#include "engine/render/internal/PictureDecoder.h"
+#include "engine/render/internal/RasterWorker.h"
 
 namespace Stage {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/render/RasterBackend.h"
 
 #include "engine/core/Engine.h"
-#include "engine/render/FontBackend.h"
-#include "engine/render/PictureDecoder.h"
-#include "engine/render/RenderDeviceFactory.h"
+#include "engine/render/internal/FontBackend.h"
+#include "engine/render/internal/PictureDecoder.h"
+#include "engine/render/internal/RenderDeviceFactory.h"
 
 namespace Stage {
 

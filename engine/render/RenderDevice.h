@@ -17,6 +17,13 @@ namespace Stage {
 
 class InputQueue;
 
+/// The kinds of device (EngineOptions::renderBackend picks one).
+enum class RenderBackend {
+    Window,     // a resizable desktop window, the screen letterboxed into it
+    Offscreen,  // headless: a software surface, every frame readable pixel-exact
+    Null,       // draws nothing (reads back black)
+};
+
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };

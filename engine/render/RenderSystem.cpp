@@ -8,11 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CameraCallIns.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/RasterWorker.h"
-#include "engine/render/RenderDeviceFactory.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/internal/CameraCallIns.h"
+#include "engine/render/internal/NullRenderDevice.h"
+#include "engine/render/internal/RasterWorker.h"
+#include "engine/render/internal/RenderDeviceFactory.h"
 
 namespace Stage {
 namespace {

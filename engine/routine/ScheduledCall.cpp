@@ -1,6 +1,6 @@
 #include "engine/routine/ScheduledCall.h"
 
-#include "engine/routine/Scheduler.h"
+#include "engine/routine/internal/Scheduler.h"
 
 namespace Stage {
 

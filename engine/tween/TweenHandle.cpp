@@ -1,7 +1,7 @@
 #include "engine/tween/TweenHandle.h"
 
 #include "engine/core/Console.h"
-#include "engine/tween/TweenRunner.h"
+#include "engine/tween/internal/TweenRunner.h"
 
 namespace Stage {
 

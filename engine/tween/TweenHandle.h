@@ -9,11 +9,14 @@
 #include <memory>
 
 #include "engine/tween/Ease.h"
-#include "engine/tween/TweenRecord.h"
 
 namespace Stage {
 
 class TweenRunner;
+struct TweenRecord;
+
+/// How a looping tween starts its next loop: from the start again, or played backwards.
+enum class LoopMode { Restart, Yoyo };
 
 class TweenHandle {
 public:

@@ -1,6 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
-#include "engine/tween/TweenRunner.h"
+#include "engine/tween/internal/TweenRunner.h"
 
 namespace Stage {
 

@@ -7,8 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/UiDriver.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/internal/UiDriver.h"
 
 namespace Stage {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiDriver.h"
+#include "engine/ui/internal/UiDriver.h"
 
 namespace Stage {
 

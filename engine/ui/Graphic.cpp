@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MeshModifier.h"
 #include "engine/ui/RectClip.h"
-#include "engine/ui/UiDriver.h"
+#include "engine/ui/internal/UiDriver.h"
 
 namespace Stage {
 namespace {

@@ -1,14 +1,14 @@
 #include "engine/video/VideoPlayer.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/internal/AudioSystem.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/RawImage.h"
-#include "engine/video/VideoDecoder.h"
-#include "engine/video/VideoSystem.h"
+#include "engine/video/internal/VideoDecoder.h"
+#include "engine/video/internal/VideoSystem.h"
 
 namespace Stage {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Picture.h"
-#include "engine/web/WebSystem.h"
+#include "engine/web/internal/WebSystem.h"
 
 namespace Stage {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "bridges/AdListener.h"
 #include "engine/platform/NativeBridge.h"
-#include "engine/platform/RecordingNativeCalls.h"
+#include "engine/platform/internal/RecordingNativeCalls.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "bridges/UiInsertPanel.h"
 #include "bridges/UiVideoPanel.h"
 #include "engine/platform/NativeBridge.h"
-#include "engine/platform/RecordingNativeCalls.h"
+#include "engine/platform/internal/RecordingNativeCalls.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/platform/NativeBridge.h"
-#include "engine/platform/RecordingNativeCalls.h"
+#include "engine/platform/internal/RecordingNativeCalls.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

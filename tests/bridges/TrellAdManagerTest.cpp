@@ -9,7 +9,7 @@
 #include "bridges/AndroidStore.h"
 #include "bridges/UiVideoPanel.h"
 #include "engine/platform/NativeBridge.h"
-#include "engine/platform/RecordingNativeCalls.h"
+#include "engine/platform/internal/RecordingNativeCalls.h"
 #include "tests/bridges/HouseAdsFixture.h"
 
 namespace TrellEngine {

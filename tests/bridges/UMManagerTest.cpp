@@ -14,7 +14,7 @@
 #include "bridges/GameAnalytics.h"
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/platform/NativeBridge.h"
-#include "engine/platform/RecordingNativeCalls.h"
+#include "engine/platform/internal/RecordingNativeCalls.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

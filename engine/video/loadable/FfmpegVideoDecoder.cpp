@@ -13,7 +13,7 @@ extern "C" {
 #include <mutex>
 
 #include "engine/render/Bitmap.h"
-#include "engine/video/VideoDecoder.h"
+#include "engine/video/internal/VideoDecoder.h"
 
 namespace Stage {
 namespace {
@@ -254,7 +254,7 @@ private:
 }  // namespace Stage
 
 // The module's one entry point, looked up by name when the engine opens the first video (see
-// engine/video/FfmpegVideoModule.cpp). The caller owns the decoder; null with the reason in `error`.
+// engine/video/internal/FfmpegVideoModule.cpp). The caller owns the decoder; null with the reason in `error`.
 extern "C" __attribute__((visibility("default"))) Stage::VideoDecoder* StageOpenFfmpegVideo(
     const char* file, std::string* error) {
     // Failures reach the log through the player, with the file's name; FFmpeg stays quiet.

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimComponents.h"
-#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/internal/AnimComponents.h"
+#include "engine/anim/internal/AnimationSystem.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/assets/Template.h"

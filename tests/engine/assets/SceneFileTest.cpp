@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
-#include "engine/core/SceneLoader.h"
+#include "engine/core/internal/SceneLoader.h"
 #include "engine/routine/AsyncOperation.h"
 #include "tests/engine/assets/AssetFolder.h"
 

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/internal/AudioComponents.h"
 #include "engine/core/SceneObject.h"
 #include "tests/engine/assets/AssetFolder.h"
 #include "tests/engine/audio/AudioTestKit.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/internal/AudioSystem.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Stage::AudioTest {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/OpeningAudioBackend.h"
+#include "engine/audio/internal/OpeningAudioBackend.h"
 
 namespace Stage {
 namespace {

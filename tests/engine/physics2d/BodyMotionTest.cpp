@@ -4,7 +4,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Errors.h"
-#include "engine/physics2d/Physics2DComponents.h"
+#include "engine/physics2d/internal/Physics2DComponents.h"
 #include "tests/engine/physics2d/PhysicsFixture.h"
 
 namespace Stage::Physics2DTest {

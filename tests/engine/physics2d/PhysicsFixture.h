@@ -10,8 +10,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
-#include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/internal/PhysicsWorld2D.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Stage::Physics2DTest {

@@ -9,8 +9,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/platform/NativeBridge.h"
-#include "engine/platform/NullNativeCalls.h"
-#include "engine/platform/RecordingNativeCalls.h"
+#include "engine/platform/internal/NullNativeCalls.h"
+#include "engine/platform/internal/RecordingNativeCalls.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Stage {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/render/Picture.h"
-#include "engine/render/RasterWorker.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/internal/RasterWorker.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Stage::RenderTest {

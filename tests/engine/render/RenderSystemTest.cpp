@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "engine/core/Errors.h"
-#include "engine/render/NullRenderDevice.h"
-#include "engine/render/RenderDeviceFactory.h"
+#include "engine/render/internal/NullRenderDevice.h"
+#include "engine/render/internal/RenderDeviceFactory.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace Stage::RenderTest {

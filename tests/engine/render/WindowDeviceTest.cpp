@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/platform/InputEvent.h"
-#include "engine/render/RenderDeviceFactory.h"
+#include "engine/render/internal/RenderDeviceFactory.h"
 
 namespace Stage {
 namespace {

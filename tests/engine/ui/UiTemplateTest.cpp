@@ -7,7 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/ui/internal/UiComponents.h"
 #include "tests/engine/ui/UiTestKit.h"
 
 namespace Stage {

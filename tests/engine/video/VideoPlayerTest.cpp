@@ -8,14 +8,14 @@
 #include <random>
 #include <vector>
 
-#include "engine/audio/AudioSystem.h"
+#include "engine/audio/internal/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
-#include "engine/video/VideoSystem.h"
+#include "engine/video/internal/VideoSystem.h"
 #include "tests/fixtures/video/TestVideos.h"
 
 namespace Stage {

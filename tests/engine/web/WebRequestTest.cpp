@@ -9,7 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/web/WebRequest.h"
-#include "engine/web/WebSystem.h"
+#include "engine/web/internal/WebSystem.h"
 #include "tests/fixtures/web/LocalHost.h"
 #include "tests/fixtures/web/StepUntil.h"
 

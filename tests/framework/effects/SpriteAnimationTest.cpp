@@ -14,8 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/internal/UiComponents.h"
 #include "framework/effects/EffectComponents.h"
 #include "tests/framework/effects/EffectFolder.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/platform/NativeBridge.h"
-#include "engine/platform/RecordingNativeCalls.h"
+#include "engine/platform/internal/RecordingNativeCalls.h"
 #include "framework/events/EventControl.h"
 #include "game/CommonDate.h"
 #include "game/Girl.h"

@@ -1,0 +1,85 @@
+#include "engine/render/internal/RasterWorker.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace Stage {
+
+void RasterJob::Run() {
+    try {
+        _result = _draw(_error);
+    } catch (const std::exception& e) {
+        _result = nullptr;
+        _error = e.what();
+    }
+    if (!_result && _error.empty()) _error = "nothing was drawn";
+    _draw = nullptr;  // its captures go with the work, not with the job's owner
+    _state.store(State::Done, std::memory_order_release);
+}
+
+RasterWorker::RasterWorker(Engine& /*engine*/, int threads) {
+    // Surfaces share their pixel format through a list SDL keeps, guarded by a spin lock the
+    // thread checker cannot see: holding the rasters' format keeps it from being freed and made
+    // again by workers in turn.
+    _format = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+    for (int i = 0; i < std::max(1, threads); ++i) _threads.emplace_back([this] { Work(); });
+}
+
+RasterWorker::~RasterWorker() {
+    std::deque<std::weak_ptr<RasterJob>> left;
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        left.swap(_queue);
+    }
+    _wake.notify_all();
+    for (std::thread& thread : _threads) thread.join();
+    for (const auto& weak : left)
+        if (const auto job = weak.lock()) job->Abandon();
+    if (_format) SDL_FreeFormat(_format);
+}
+
+void RasterWorker::Submit(const std::shared_ptr<RasterJob>& job) {
+    {
+        std::lock_guard lock(_mutex);
+        if (_stopping) {
+            job->Abandon();
+            return;
+        }
+        _queue.push_back(job);
+    }
+    _wake.notify_one();
+}
+
+std::size_t RasterWorker::Backlog() const {
+    std::lock_guard lock(_mutex);
+    return _queue.size() + _running;
+}
+
+RasterWorker* RasterWorker::OfCurrentEngine() {
+    return Engine::Exists() ? Engine::Current().FindModule<RasterWorker>() : nullptr;
+}
+
+int RasterWorker::DefaultThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores / 4, 1u, 4u));
+}
+
+void RasterWorker::Work() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_stopping) return;
+        const std::shared_ptr<RasterJob> job = _queue.front().lock();
+        _queue.pop_front();
+        if (!job) continue;  // its picture ended before its turn
+        ++_running;
+        lock.unlock();
+        job->Run();
+        lock.lock();
+        --_running;
+    }
+}
+
+}  // namespace Stage

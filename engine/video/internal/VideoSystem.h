@@ -1,0 +1,31 @@
+#pragma once
+// VideoSystem: the engine's video module (engine.Module<VideoSystem>()): which decoder opens
+// video files. FFmpeg unless a run or a test installs another opener (the null one refuses all).
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/video/internal/VideoDecoder.h"
+
+namespace Stage {
+
+class VideoSystem : public EngineModule {
+public:
+    using Opener = std::function<std::unique_ptr<VideoDecoder>(const std::filesystem::path&, std::string&)>;
+
+    explicit VideoSystem(Engine&) : _open(OpenFfmpegVideo) {}
+
+    /// Null with the reason in `error` when the file cannot be played.
+    std::unique_ptr<VideoDecoder> Open(const std::filesystem::path& file, std::string& error) {
+        return _open(file, error);
+    }
+    void SetOpener(Opener open) { _open = open ? std::move(open) : Opener(OpenNullVideo); }
+
+private:
+    Opener _open;
+};
+
+}  // namespace Stage

@@ -1,0 +1,191 @@
+// The libcurl back end: one multi handle, one easy handle per request, stepped without waiting.
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/web/WebRequest.h"
+#include "engine/web/internal/WebBackend.h"
+
+namespace Stage {
+namespace {
+
+struct Transfer {
+    std::weak_ptr<WebRequest> request;
+    CURL* easy = nullptr;
+    curl_mime* mime = nullptr;
+    std::vector<std::uint8_t> body;
+    std::string statusLine;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    transfer->body.insert(transfer->body.end(), data, data + n);
+    return n;
+}
+
+std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    std::string line(data, n);
+    // Every response of a redirect chain starts with its status line; keep the last one.
+    if (line.rfind("HTTP/", 0) == 0) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+        transfer->statusLine = line;
+    }
+    return n;
+}
+
+std::string UrlEncoded(CURL* easy, const WebForm& form) {
+    std::string out;
+    for (const WebForm::Field& field : form.Fields()) {
+        char* name = curl_easy_escape(easy, field.name.c_str(), static_cast<int>(field.name.size()));
+        char* value = curl_easy_escape(easy, field.value.c_str(), static_cast<int>(field.value.size()));
+        if (!out.empty()) out += '&';
+        out += name ? name : "";
+        out += '=';
+        out += value ? value : "";
+        curl_free(name);
+        curl_free(value);
+    }
+    return out;
+}
+
+curl_mime* Multipart(CURL* easy, const WebForm& form) {
+    curl_mime* mime = curl_mime_init(easy);
+    for (const WebForm::Field& field : form.Fields()) {
+        curl_mimepart* part = curl_mime_addpart(mime);
+        curl_mime_name(part, field.name.c_str());
+        curl_mime_data(part, field.value.data(), field.value.size());
+    }
+    for (const WebForm::FilePart& file : form.Files()) {
+        curl_mimepart* part = curl_mime_addpart(mime);
+        curl_mime_name(part, file.name.c_str());
+        curl_mime_data(part, reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+        curl_mime_filename(part, file.fileName.c_str());
+        curl_mime_type(part, file.mimeType.c_str());
+    }
+    return mime;
+}
+
+class CurlWebBackend : public WebBackend {
+public:
+    CurlWebBackend() {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        _multi = curl_multi_init();
+    }
+    ~CurlWebBackend() override {
+        for (auto& transfer : _transfers) Release(*transfer);
+        curl_multi_cleanup(_multi);
+    }
+
+    void Start(const std::shared_ptr<WebRequest>& request) override {
+        auto transfer = std::make_unique<Transfer>();
+        transfer->request = request;
+        transfer->easy = curl_easy_init();
+        if (!transfer->easy || !_multi) {
+            request->Complete(0, {}, {}, "The web client could not start");
+            if (transfer->easy) curl_easy_cleanup(transfer->easy);
+            return;
+        }
+        Configure(*transfer, *request);
+        curl_multi_add_handle(_multi, transfer->easy);
+        _transfers.push_back(std::move(transfer));
+        Poll();
+    }
+
+    void Poll() override {
+        int running = 0;
+        curl_multi_perform(_multi, &running);
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(_multi, &left)) {
+            if (msg->msg != CURLMSG_DONE) continue;
+            if (Transfer* transfer = Find(msg->easy_handle)) Finish(*transfer, msg->data.result);
+        }
+        for (auto& transfer : _transfers) {
+            if (!transfer->easy) continue;
+            auto request = transfer->request.lock();
+            if (!request) {
+                Release(*transfer);  // nobody waits for it any more
+                continue;
+            }
+            curl_off_t now = 0, total = 0;
+            curl_easy_getinfo(transfer->easy, CURLINFO_SIZE_DOWNLOAD_T, &now);
+            curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            if (total > 0)
+                request->ReportProgress(static_cast<std::uint64_t>(now), static_cast<std::uint64_t>(total));
+        }
+        std::erase_if(_transfers, [](const auto& t) { return t->easy == nullptr; });
+    }
+
+    std::size_t ActiveCount() const override { return _transfers.size(); }
+
+private:
+    void Configure(Transfer& transfer, const WebRequest& request) {
+        CURL* easy = transfer.easy;
+        curl_easy_setopt(easy, CURLOPT_URL, request.Url().c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+        if (request.GetMethod() != WebRequest::Method::Post) return;
+        if (request.Form().IsMultipart()) {
+            transfer.mime = Multipart(easy, request.Form());
+            curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime);
+        } else {
+            // A copy with its length: sent with Content-Length, never chunked.
+            const std::string fields = UrlEncoded(easy, request.Form());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(fields.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, fields.c_str());
+        }
+    }
+
+    Transfer* Find(CURL* easy) {
+        for (auto& transfer : _transfers)
+            if (transfer->easy == easy) return transfer.get();
+        return nullptr;
+    }
+
+    void Finish(Transfer& transfer, CURLcode result) {
+        long status = 0;
+        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        std::string transportError;
+        if (result != CURLE_OK)
+            transportError =
+                transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
+        if (auto request = transfer.request.lock())
+            request->Complete(status, std::move(transfer.body), transfer.statusLine, transportError);
+        Release(transfer);
+    }
+
+    void Release(Transfer& transfer) {
+        if (!transfer.easy) return;
+        curl_multi_remove_handle(_multi, transfer.easy);
+        curl_easy_cleanup(transfer.easy);
+        if (transfer.mime) curl_mime_free(transfer.mime);
+        transfer.easy = nullptr;
+        transfer.mime = nullptr;
+    }
+
+    CURLM* _multi = nullptr;
+    std::vector<std::unique_ptr<Transfer>> _transfers;
+};
+
+}  // namespace
+
+std::unique_ptr<WebBackend> MakeCurlWebBackend() {
+    return std::make_unique<CurlWebBackend>();
+}
+
+}  // namespace Stage
