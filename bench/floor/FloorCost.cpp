@@ -25,7 +25,6 @@
 #include "app/Autoplay.h"
 #include "app/LaunchOptions.h"
 #include "app/StartScene.h"
-#include "engine/anim/AnimationSystem.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -143,10 +142,9 @@ int main(int argc, char** argv) {
             options.frames;
         std::printf(
             "floor %4d (reached %4d): %7.3f ms cpu a frame, main thread %7.3f ms, wall %7.3f ms; "
-            "%zu components called a frame, %zu animators advanced\n",
+            "%zu components called a frame\n",
             floor, Floor(engine), cpu, mainThread, wall,
-            engine.RecurringListSize(Stage::RecurringCallIn::Frame),
-            engine.Module<Stage::AnimationSystem>().Count());
+            engine.RecurringListSize(Stage::RecurringCallIn::Frame));
         std::fflush(stdout);
         perFrame.push_back(cpu);
     }
