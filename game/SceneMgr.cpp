@@ -97,6 +97,7 @@ void SceneMgr::ChangeDoufu(std::int32_t /*skinId*/) {
 
 void SceneMgr::GameStart() {
     CommonDate::GameOver = false;
+    Buried.clear();
     Cnt = 0;
     CurProgress = 0;
     if (CommonDate::IsWujin) {
@@ -141,6 +142,7 @@ void SceneMgr::JumpFinish() {
         }
         block->GetTransform().SetPosition(at);
     }
+    BuryBelowTheScreen();
     ++Cnt;
     if (CommonDate::IsWujin) {
         if (block)
@@ -201,7 +203,26 @@ void SceneMgr::FuhuoHandler() {
     if (Girl* girl = GirlScript.Get()) girl->ReadyHandler();
 }
 
+void SceneMgr::BuryBelowTheScreen() {
+    const std::size_t count = TrProps->ChildCount();
+    if (count <= ShownFloors) return;
+    SceneObject& block = TrProps->Child(count - 1 - ShownFloors)->Owner();
+    for (std::size_t i = 0; i < block.GetTransform().ChildCount(); ++i) {
+        SceneObject& part = block.GetTransform().Child(i)->Owner();
+        if (!part.ActiveSelf()) continue;
+        part.SetActive(false);
+        Buried.emplace_back(&part);
+    }
+}
+
+void SceneMgr::Unbury() {
+    for (const Stage::Ref<SceneObject>& part : Buried)
+        if (SceneObject* live = part.Get()) live->SetActive(true);
+    Buried.clear();
+}
+
 void SceneMgr::GameOver() {
+    Unbury();
     if (Cnt >= 4) {
         const float scale = std::min(500.0f / (static_cast<float>(Cnt) * 100.0f), 1.0f);
         Tween::LocalScale(*TrMap, scale, 0.3f);

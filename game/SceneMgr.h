@@ -4,7 +4,9 @@
 // landing, decides a level's win, plays the tofu reactions, revives the girl, shows the result and
 // resets the scene for the menu. It belongs to the game scene: not kept across scene loads.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/EngineScoped.h"
 #include "engine/core/Object.h"
@@ -30,6 +32,9 @@ public:
     Stage::Ref<Stage::SceneObject> GirlObj;
     Stage::Ref<Girl> GirlScript;
     Stage::Ref<Mirel::CreateProps> CreateProps;
+    /// Parts of landed blocks far below the screen, hidden by this game: nothing draws or lays
+    /// them out (a tall stack costs no more a frame than a short one).
+    std::vector<Stage::Ref<Stage::SceneObject>> Buried;
     /// Blocks stacked in this game.
     std::int32_t Cnt = 0;
     /// Side of the block last landed on: 1 from the left, -1 from the right.
@@ -42,6 +47,9 @@ public:
     /// The farthest a landed block's centre may lie from her feet, in design pixels: a block is
     /// 500 wide, so her feet stand on its end.
     static constexpr float FeetOnEdge = 225;
+    /// Landed blocks kept drawn below the top one: 4000 design pixels, three screens of the
+    /// tallest shape. Those further down are hidden until the end-of-game zoom shows the stack.
+    static constexpr std::size_t ShownFloors = 40;
 
     /// Target height of level `mapId`: 2m + 8 up to level 10, m + 20 after.
     static std::int32_t LevelTarget(std::int32_t mapId);
@@ -63,6 +71,10 @@ protected:
 
 private:
     void ResetMap();
+    /// Hides the pictures and label of the block ShownFloors below the top one.
+    void BuryBelowTheScreen();
+    /// Shows every block hidden in this game again.
+    void Unbury();
     /// Closes the play screen and opens the result screen on the window layer.
     void ShowResult();
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
 namespace Stage {
@@ -29,6 +30,7 @@ void CallIns::SetUp(Component& c) {
 void CallIns::Enable(Component& c) {
     if (c._enableDelivered || !c._setUp || !c._enabled || c.IsMarkedForDestruction()) return;
     c._enableDelivered = true;
+    Engine::Current().Unpark(c);
     Invoke(c, &Component::OnEnable, "enable");
 }
 

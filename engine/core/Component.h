@@ -142,6 +142,7 @@ private:
     bool _enableDelivered = false;  // OnEnable ran and OnDisable has not yet
     bool _started = false;
     std::uint8_t _declined = 0;  // RecurringCallIn bits whose default ran
+    std::uint8_t _parked = 0;    // RecurringCallIn bits whose list left it out while inactive
 };
 
 }  // namespace Stage

@@ -224,28 +224,64 @@ void Engine::StartNewComponents() {
     if (dropped) std::erase_if(_unstarted, [](const Ref<Component>& c) { return !c || c->_started; });
 }
 
+void Engine::PutBack(std::vector<Listed>& members, Listed listed) {
+    const auto at = std::upper_bound(members.begin(), members.end(), listed.id,
+                                     [](std::uint64_t id, const Listed& m) { return id < m.id; });
+    members.insert(at, std::move(listed));
+}
+
 void Engine::DeliverRecurring(RecurringCallIn callIn) {
     static constexpr std::array<void (*)(Component&), kRecurringCallIns> kDeliver{
         CallIns::Frame, CallIns::AfterFrame, CallIns::PhysicsStep, CallIns::AfterSceneRender, CallIns::Gui};
     const auto index = static_cast<std::size_t>(callIn);
     const bool needsStart = callIn == RecurringCallIn::Frame || callIn == RecurringCallIn::AfterFrame ||
                             callIn == RecurringCallIn::PhysicsStep;
-    std::vector<Ref<Component>>& list = _recurring[index];
-    const std::size_t count = list.size();  // components added meanwhile wait for the next delivery
+    RecurringList& list = _recurring[index];
+    list.delivering = true;
+    const std::size_t count = list.members.size();  // components added meanwhile wait for the next one
     bool dropped = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i].Get();
-        if (c && (needsStart ? c->_started : c->_setUp) && c->IsActiveAndEnabled()) kDeliver[index](*c);
-        c = list[i].Get();  // the call may have added components (the list moved) or destroyed this one
+        Component* c = list.members[i].component.Get();
+        if (c && !c->IsActiveAndEnabled()) {
+            c->_parked |= Component::Bit(callIn);
+            list.members[i].parked = true;
+            dropped = true;
+            continue;
+        }
+        if (c && (needsStart ? c->_started : c->_setUp)) kDeliver[index](*c);
+        c = list.members[i].component.Get();  // the call may have added components or destroyed this one
         dropped = dropped || !c || c->Declined(callIn);
     }
-    if (dropped) std::erase_if(list, [callIn](const Ref<Component>& c) { return !c || c->Declined(callIn); });
+    list.delivering = false;
+    if (dropped)
+        std::erase_if(list.members, [callIn](const Listed& m) {
+            const Component* c = m.component.Get();
+            return m.parked || !c || c->Declined(callIn);
+        });
+    for (Listed& back : list.returning) PutBack(list.members, std::move(back));
+    list.returning.clear();
+}
+
+void Engine::Unpark(Component& component) {
+    if (component._parked == 0) return;
+    for (std::size_t index = 0; index < kRecurringCallIns; ++index) {
+        const auto bit = Component::Bit(static_cast<RecurringCallIn>(index));
+        if (!(component._parked & bit)) continue;
+        component._parked &= static_cast<std::uint8_t>(~bit);
+        RecurringList& list = _recurring[index];
+        Listed listed{component.InstanceId(), Ref<Component>(&component), false};
+        if (list.delivering)
+            list.returning.push_back(std::move(listed));
+        else
+            PutBack(list.members, std::move(listed));
+    }
 }
 
 void Engine::RegisterComponent(Component* component) {
     _components.emplace_back(component);
     _unstarted.emplace_back(component);
-    for (auto& list : _recurring) list.emplace_back(component);
+    for (RecurringList& list : _recurring)
+        list.members.push_back({component->InstanceId(), Ref<Component>(component), false});
     _types->Offer(*component);
     _types->HierarchyChanged();
 }

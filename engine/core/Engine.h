@@ -104,7 +104,7 @@ public:
     /// How many components a recurring call-in goes through now: those that may want it (quiet
     /// ones leave after its first delivery to them).
     std::size_t RecurringListSize(RecurringCallIn callIn) const {
-        return _recurring[static_cast<std::size_t>(callIn)].size();
+        return _recurring[static_cast<std::size_t>(callIn)].members.size();
     }
 
     using SystemId = std::uint64_t;
@@ -207,8 +207,11 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+    friend class CallIns;
 
     void RegisterComponent(Component* component);
+    /// The component was enabled on an active object: back in the lists it was parked from.
+    void Unpark(Component& component);
     /// Objects were made, moved, re-ordered or removed: type look-ups order themselves again.
     void HierarchyChanged() { _types->HierarchyChanged(); }
     void RunFixedSteps();
@@ -234,8 +237,20 @@ private:
     std::vector<Ref<Component>> _components;      // creation order, for the rare call-ins
     std::size_t _componentsGone = 0;              // destroyed since _components was last swept
     std::vector<Ref<Component>> _unstarted;       // creation order, waiting for their first frame
-    // Per recurring call-in, the components that may want it, in creation order.
-    std::array<std::vector<Ref<Component>>, kRecurringCallIns> _recurring;
+    // Per recurring call-in, the components that may want it, in creation order. One found
+    // inactive or disabled is parked (left out) until its enable call-in puts it back in place.
+    struct Listed {
+        std::uint64_t id;  // the component's instance id: creation order
+        Ref<Component> component;
+        bool parked;  // left out during this delivery
+    };
+    struct RecurringList {
+        std::vector<Listed> members;
+        std::vector<Listed> returning;  // back while the list was being delivered: put in after
+        bool delivering = false;
+    };
+    std::array<RecurringList, kRecurringCallIns> _recurring;
+    static void PutBack(std::vector<Listed>& members, Listed listed);
     std::vector<Ref<Object>> _marked;
     struct PendingLoad;
     std::vector<std::unique_ptr<PendingLoad>> _pendingLoads;

@@ -142,6 +142,36 @@ TEST(SceneMgr, GameOverZoomsATallStackIntoView) {
     }
 }
 
+TEST(SceneMgr, BlocksFarBelowTheScreenAreHiddenUntilTheZoomShowsTheStack) {
+    GameScene game;
+    game.Start(true);
+    SceneMgr& director = game.Director();
+    const int landings = static_cast<int>(SceneMgr::ShownFloors) + 2;
+    for (int n = 0; n < landings; ++n) {
+        ASSERT_EQ(game.LandAt(0), Outcome::Landed) << n;
+        ASSERT_TRUE(game.WaitForBlock());
+    }
+    game.World().StepSeconds(0.6);  // the last landing's tofu animation is over
+    auto shown = [&](std::size_t floor, const char* part) {
+        return StageExtend::GetChildByName(&director.TrProps->Child(floor)->Owner(), part)->ActiveSelf();
+    };
+    ASSERT_EQ(director.TrProps->ChildCount(), static_cast<std::size_t>(landings) + 1);
+    for (std::size_t floor : {0u, 1u, 2u}) {  // the base and the first two: three below the shown ones
+        EXPECT_FALSE(shown(floor, "Image")) << floor;
+        EXPECT_FALSE(shown(floor, "Text")) << floor;
+    }
+    EXPECT_TRUE(shown(3, "Image"));
+    EXPECT_TRUE(shown(3, "Text"));
+    EXPECT_EQ(LabelOf(&director.TrProps->Child(3)->Owner()), "Layer 3");
+
+    director.GameOver();
+    for (std::size_t floor = 0; floor < director.TrProps->ChildCount(); ++floor) {
+        EXPECT_TRUE(shown(floor, "Image")) << floor;
+        EXPECT_TRUE(shown(floor, "Text")) << floor;
+        EXPECT_FALSE(shown(floor, "Anim")) << floor;  // the zoom does not replay their landings
+    }
+}
+
 TEST(SceneMgr, GoMenuLeavesOnlyTheBaseBlockAndNoSlidingBlock) {
     GameScene game;
     game.Start(true);

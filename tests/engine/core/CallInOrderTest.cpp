@@ -52,10 +52,10 @@ TEST_F(CallInOrder, QuietComponentsLeaveTheFrameListsAndTheOthersKeepTheirOrder)
     sleeper->AddComponent<Recorder>("B");
     SceneObject::Create("C")->AddComponent<Recorder>("C");
     world.Step(2);
-    // The quiet components and the transforms are gone; B's object has not been asked yet, so
-    // its transform and recorder stay.
-    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::Frame), 4u);
-    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::PhysicsStep), 2u);
+    // The quiet components and the transforms are gone, and B's inactive ones are parked: a
+    // frame goes through A and C alone.
+    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::Frame), 2u);
+    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::PhysicsStep), 0u);
 
     g_calls.clear();
     sleeper->SetActive(true);
@@ -66,6 +66,20 @@ TEST_F(CallInOrder, QuietComponentsLeaveTheFrameListsAndTheOthersKeepTheirOrder)
     EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::Frame), 3u);
     EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::AfterFrame), 3u);
     EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::PhysicsStep), 0u);
+    sleeper->SetActive(false);  // parked again, and back in its place (between A and C) with its object
+    world.Step();
+    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::Frame), 2u);
+    g_calls.clear();
+    sleeper->SetActive(true);
+    world.Step();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"B.enable", "A.frame", "B.frame", "C.frame", "A.after",
+                                                 "B.after", "C.after"}));
+    auto* recorderB = sleeper->Get<Recorder>();
+    recorderB->SetEnabled(false);  // a disabled component is parked the same way
+    world.Step();
+    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::Frame), 2u);
+    recorderB->SetEnabled(true);
+    EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::Frame), 3u);
     Destroy(sleeper);
     world.Step(2);  // gone at the end of the first, out of the list at the second
     EXPECT_EQ(engine.RecurringListSize(RecurringCallIn::Frame), 2u);
