@@ -23,12 +23,16 @@ namespace Stage {
 namespace {
 
 constexpr int kFirstChannelCount = 16;
+// Past this many sounds at once the oldest one-shot sound gives way, as on a phone: without a
+// cap, a run faster than real time (headless, flat out) would grow the mixer without end.
+constexpr std::size_t kMostChannels = 64;
 
 // The ended-channel callback is a plain function without user data, so its queue is file-wide.
 // SDL_mixer itself is process-wide: one output is open at a time.
 struct FinishedQueue {
     std::mutex lock;
     std::vector<int> channels;
+    std::atomic<bool> filled{false};  // set after a push: the game thread locks only then
 };
 
 FinishedQueue& Finished() {
@@ -38,8 +42,11 @@ FinishedQueue& Finished() {
 
 void SDLCALL OnChannelFinished(int channel) {
     FinishedQueue& queue = Finished();
-    std::lock_guard guard(queue.lock);
-    queue.channels.push_back(channel);
+    {
+        std::lock_guard guard(queue.lock);
+        queue.channels.push_back(channel);
+    }
+    queue.filled.store(true, std::memory_order_release);
 }
 
 std::uint64_t NextGeneration() {
@@ -118,7 +125,7 @@ public:
             return 0;
         }
         const VoiceId voice = _nextVoice++;
-        _slots[static_cast<std::size_t>(channel)] = {voice, clip};
+        _slots[static_cast<std::size_t>(channel)] = {voice, clip, loop};
         _channelOf[voice] = channel;
         return voice;
     }
@@ -155,6 +162,7 @@ private:
     struct Slot {
         VoiceId voice = 0;
         std::shared_ptr<AudioClip> clip;
+        bool loop = false;
     };
 
     // Audio thread: runs after every mixed chunk.
@@ -163,6 +171,8 @@ private:
     }
 
     void Drain() {
+        // Asked every frame for every voice: most times nothing ended, and no lock is taken.
+        if (!Finished().filled.exchange(false, std::memory_order_acquire)) return;
         std::vector<int> ended;
         {
             std::lock_guard guard(Finished().lock);
@@ -181,9 +191,23 @@ private:
         for (std::size_t i = 0; i < _slots.size(); ++i)
             if (_slots[i].voice == 0) return static_cast<int>(i);
         const std::size_t first = _slots.size();
+        if (first >= kMostChannels) return TakeOldestChannel();
         const int grown = Mix_AllocateChannels(static_cast<int>(std::max<std::size_t>(first * 2, 1)));
         _slots.resize(static_cast<std::size_t>(std::max(grown, 0)));
         return _slots.size() > first ? static_cast<int>(first) : -1;
+    }
+
+    /// The channel of the oldest one-shot sound, stopped; -1 when every channel loops.
+    int TakeOldestChannel() {
+        int oldest = -1;
+        for (std::size_t i = 0; i < _slots.size(); ++i)
+            if (!_slots[i].loop &&
+                (oldest < 0 || _slots[i].voice < _slots[static_cast<std::size_t>(oldest)].voice))
+                oldest = static_cast<int>(i);
+        if (oldest < 0) return -1;
+        Mix_HaltChannel(oldest);  // reports the channel ended at once: the drain frees its slot
+        Drain();
+        return oldest;
     }
 
     std::string _driver;

@@ -119,5 +119,19 @@ TEST_F(AudioMixTest, ChannelsGrowWithOverlappingPlaysAndAreReused) {
     EXPECT_NEAR(capture.PeakFrom(0), 0.4f, 0.01f);
 }
 
+TEST_F(AudioMixTest, PastSixtyFourSoundsTheOldestOneShotGivesWayAndLoopsPlayOn) {
+    source->SetClip(SquareClip("hum", 10.0, 0.5, 0.01f));
+    source->SetLoop(true);
+    source->Play();
+    auto* shots = object->AddComponent<AudioSource>();
+    auto clip = SquareClip("shot", 10.0, 0.5, 0.01f);
+    for (int i = 0; i < 80; ++i) shots->PlayOneShot(clip);
+    EXPECT_EQ(capture.System().AllocatedChannels(), 64);
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(shots->PlayingCount(), 63);  // the newest 63 beside the loop
+    EXPECT_EQ(capture.System().PlayingVoices(), 64);
+    capture.Finish();
+}
+
 }  // namespace
 }  // namespace Stage::AudioTest
