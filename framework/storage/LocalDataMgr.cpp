@@ -21,13 +21,13 @@ void LocalDataMgr::OnSetUp() {
         std::string text;
         if (ReadWholeFile(DataPath, text)) {
             JsonData = std::move(text);
+            _stored = static_cast<const std::string&>(JsonData);
         } else {
             Log::Error("LocalDataMgr: cannot read " + DataPath);
             KeepAside();
         }
     }
-    if (!fs::exists(DataPath, ec) && !WriteFileAtomically(DataPath, JsonData))
-        Log::Error("LocalDataMgr: cannot create " + DataPath);
+    if (!fs::exists(DataPath, ec) && !Write()) Log::Error("LocalDataMgr: cannot create " + DataPath);
     _curTime = Stage::Time::WallNow();
     Log::Info("LocalDataMgr: " + JsonData);
     Log::Debug("Data: " + std::to_string(Stage::Time::LocalNow().dayOfYear));
@@ -37,7 +37,9 @@ void LocalDataMgr::OnFrame() {
     const auto now = Stage::Time::WallNow();
     if (std::chrono::duration<double>(now - _curTime).count() < 1.0) return;
     _curTime = now;
-    Save();
+    if (UpdateAction) UpdateAction();
+    if (DataPath.empty() || (_stored && *_stored == static_cast<const std::string&>(JsonData))) return;
+    if (!Write()) Log::Error("LocalDataMgr: cannot write " + DataPath);
 }
 
 void LocalDataMgr::OnApplicationQuit() {
@@ -47,9 +49,15 @@ void LocalDataMgr::OnApplicationQuit() {
 bool LocalDataMgr::Save() {
     if (UpdateAction) UpdateAction();
     if (DataPath.empty()) return false;
-    if (WriteFileAtomically(DataPath, JsonData)) return true;
+    if (Write()) return true;
     Log::Error("LocalDataMgr: cannot write " + DataPath);
     return false;
+}
+
+bool LocalDataMgr::Write() {
+    if (!WriteFileAtomically(DataPath, JsonData)) return false;
+    _stored = static_cast<const std::string&>(JsonData);
+    return true;
 }
 
 std::string LocalDataMgr::KeepAside() {

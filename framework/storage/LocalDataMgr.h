@@ -1,10 +1,13 @@
 #pragma once
 // LocalDataMgr: keeps the player's profile text in "LocalDataMgr.json" in the persistent-data
-// folder. It reads the file once at set-up and writes the text back once a second of the local
-// clock, after running the save hook; a normal quit writes once more. Each write replaces the
-// file atomically, so a crash mid-write never leaves a truncated profile.
+// folder. It reads the file once at set-up and, once a second of the local clock, runs the save
+// hook and writes the text back when it differs from what it last read or wrote: a write waits
+// for the disk, which would stall a frame for nothing while the profile stays the same. A normal
+// quit writes once more. Each write replaces the file atomically, so a crash mid-write never
+// leaves a truncated profile.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -21,7 +24,8 @@ public:
     std::string DataPath;
 
     void Init() {}
-    /// Runs the save hook and writes the text now. False (logged) when the file cannot be written.
+    /// Runs the save hook and writes the text now, changed or not. False (logged) when the file
+    /// cannot be written.
     bool Save();
     /// Moves the stored file aside (beside it, under a dated name) so that nothing the player had is
     /// lost when its text cannot be used; returns the new path, empty when nothing was moved.
@@ -33,7 +37,10 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    bool Write();
+
     Stage::Clock::TimePoint _curTime;
+    std::optional<std::string> _stored;  // the text the file holds, as last read or written
 };
 
 }  // namespace TrellEngine

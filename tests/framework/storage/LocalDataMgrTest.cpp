@@ -1,5 +1,5 @@
-// The profile store: reading at set-up, the once-a-second cadence on a replaced clock, the quit
-// save and crash-safe writes.
+// The profile store: reading at set-up, the once-a-second cadence on a replaced clock and its
+// skipping of an unchanged text, the quit save and crash-safe writes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -88,6 +88,36 @@ TEST_F(LocalDataMgrTest, WritesOncePerSecondOfTheClockPausesWhenSetBackAndCatche
     Frame();
     EXPECT_EQ(saves, 3);
     EXPECT_EQ(ReadFile(File()), "save 3");
+}
+
+TEST_F(LocalDataMgrTest, TheCadenceWritesOnlyATextThatChangedAndAQuitWritesAnyway) {
+    std::ofstream(File()) << "same";
+    LocalDataMgr::Instance();
+    int saves = 0;
+    std::string text = "same";
+    LocalDataMgr::UpdateAction = [&] {
+        ++saves;
+        LocalDataMgr::JsonData = text;
+    };
+    // Another hand's edit shows whether the file was written over.
+    std::ofstream(File()) << "edited";
+    _clock->Advance(1s);
+    Frame();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(ReadFile(File()), "edited");
+
+    text = "changed";
+    _clock->Advance(1s);
+    Frame();
+    EXPECT_EQ(ReadFile(File()), "changed");
+    std::ofstream(File()) << "edited";
+    _clock->Advance(1s);
+    Frame();
+    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(ReadFile(File()), "edited");
+
+    world.GetEngine().DeliverQuit();
+    EXPECT_EQ(ReadFile(File()), "changed");
 }
 
 TEST_F(LocalDataMgrTest, ANormalQuitRunsTheHookAndWritesOnceMore) {
