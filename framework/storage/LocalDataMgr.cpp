@@ -38,15 +38,39 @@ void LocalDataMgr::OnFrame() {
     if (std::chrono::duration<double>(now - _curTime).count() < 1.0) return;
     _curTime = now;
     if (UpdateAction) UpdateAction();
-    if (DataPath.empty() || (_stored && *_stored == static_cast<const std::string&>(JsonData))) return;
-    if (!Write()) Log::Error("LocalDataMgr: cannot write " + DataPath);
+    if (!Settle(false)) return;  // the next second takes whatever changed meanwhile
+    const std::string& text = JsonData;
+    if (DataPath.empty() || (_stored && *_stored == text)) return;
+    _stored = text;
+    _writing = std::async(std::launch::async,
+                          [path = DataPath, text = text] { return WriteFileAtomically(path, text); });
+}
+
+bool LocalDataMgr::Settle(bool wait) {
+    if (!_writing.valid()) return true;
+    if (!wait && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (!_writing.get()) {
+        _stored.reset();  // not on disk: the next second tries again
+        Log::Error("LocalDataMgr: cannot write " + DataPath);
+    }
+    return true;
+}
+
+void LocalDataMgr::Flush() {
+    Settle(true);
 }
 
 void LocalDataMgr::OnApplicationQuit() {
     Save();
 }
 
+void LocalDataMgr::OnTearDown() {
+    Flush();
+    StageSingleton<LocalDataMgr>::OnTearDown();
+}
+
 bool LocalDataMgr::Save() {
+    Flush();
     if (UpdateAction) UpdateAction();
     if (DataPath.empty()) return false;
     if (Write()) return true;

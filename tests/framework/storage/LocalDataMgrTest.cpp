@@ -32,8 +32,11 @@ protected:
     }
 
     fs::path File() const { return world.DataDir() / "LocalDataMgr.json"; }
-    /// Runs the save hook as a counter and steps one frame.
-    void Frame() { world.Step(); }
+    /// Steps one frame and waits for the write it started, if any.
+    void Frame() {
+        world.Step();
+        LocalDataMgr::Instance()->Flush();
+    }
 
     Stage::TestWorld world;
     Stage::ManualClock* _clock = nullptr;
@@ -154,11 +157,25 @@ TEST_F(LocalDataMgrTest, AnotherProgramsTemporaryFileDoesNotStandInTheWay) {
     EXPECT_TRUE(fs::is_directory(File().string() + ".tmp"));
 }
 
-TEST_F(LocalDataMgrTest, AFailedWriteIsReported) {
+TEST_F(LocalDataMgrTest, AFailedWriteIsReportedAndTheCadenceTriesAgain) {
     LocalDataMgr* store = LocalDataMgr::Instance();
     store->DataPath = (world.DataDir() / "missing-folder" / "LocalDataMgr.json").string();
     EXPECT_FALSE(store->Save());
     EXPECT_TRUE(world.HasLine("[Error] LocalDataMgr: cannot write"));
+
+    // The same text once a second: written on a thread of its own, failing, so tried each time.
+    LocalDataMgr::UpdateAction = [] { LocalDataMgr::JsonData = "kept"; };
+    const auto failures = [&] { return world.LinesContaining("[Error] LocalDataMgr: cannot write").size(); };
+    for (int second = 1; second <= 2; ++second) {
+        _clock->Advance(1s);
+        Frame();
+        EXPECT_EQ(failures(), 1u + second);
+    }
+    fs::create_directories(world.DataDir() / "missing-folder");
+    _clock->Advance(1s);
+    Frame();
+    EXPECT_EQ(failures(), 3u);
+    EXPECT_EQ(ReadFile(store->DataPath), "kept");
 }
 
 }  // namespace
