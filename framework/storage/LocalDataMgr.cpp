@@ -85,6 +85,7 @@ bool LocalDataMgr::Write() {
 }
 
 std::string LocalDataMgr::KeepAside() {
+    Flush();  // a write in flight would put a file back under the old name
     std::error_code ec;
     if (DataPath.empty() || !fs::exists(DataPath, ec)) return {};
     const Stage::LocalDateTime t = Stage::Time::LocalNow();
