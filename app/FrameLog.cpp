@@ -1,6 +1,7 @@
 #include "app/FrameLog.h"
 
 #include "engine/platform/ProcessMemory.h"
+#include "engine/render/Picture.h"
 #include "engine/render/RenderSystem.h"
 
 namespace Lumbra {
@@ -21,7 +22,8 @@ void FrameLog::Write(std::int64_t finished) {
     _written = finished;
     const auto* render = _engine.FindModule<Stage::RenderSystem>();
     _out << finished << ' ' << _engine.LastFrameWork() * 1000.0 << ' ' << Stage::ResidentMemoryKiB() << ' '
-         << (render ? render->LastPresentSeconds() * 1000.0 : 0.0) << '\n';
+         << (render ? render->LastPresentSeconds() * 1000.0 : 0.0) << ' '
+         << Stage::Picture::TotalRasterCount() << ' ' << Stage::Picture::LargestRasterOvershoot() << '\n';
 }
 
 }  // namespace Lumbra

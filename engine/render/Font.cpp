@@ -21,10 +21,21 @@ constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
 constexpr int kPadding = 1;  // transparent border so filtered sampling never bleeds into a neighbour
 
-/// Large enough for a few hundred glyphs of the size, small for small text.
+/// The largest page of a size: a few hundred of its glyphs, small for small text.
 int PageSideFor(int pixelSize) {
     int side = 256;
     while (side < pixelSize * 16 && side < 2048) side *= 2;
+    return side;
+}
+
+/// A size's first page holds a screenful of its glyphs; each page after doubles, up to the largest.
+/// A screen opening on a new size then clears and uploads a page its few labels need, not one
+/// sixteen times as large.
+int NextPageSide(int pixelSize, int lastSide) {
+    const int largest = PageSideFor(pixelSize);
+    if (lastSide > 0) return std::min(largest, lastSide * 2);
+    int side = 256;
+    while (side < pixelSize * 4 && side < largest) side *= 2;
     return side;
 }
 
@@ -87,7 +98,8 @@ struct Font::Impl {
 
     /// A free place of w × h pixels in the size's pages, making a new page when the last is full.
     std::pair<Page*, AtlasPlace> Allocate(SizeAtlas& atlas, int pixelSize, int w, int h) {
-        const int side = std::max(PageSideFor(pixelSize), std::max(w, h));
+        const int last = atlas.pages.empty() ? 0 : atlas.pages.back().bitmap->Width();
+        const int side = std::max(NextPageSide(pixelSize, last), std::max(w, h));
         if (!atlas.pages.empty()) {
             Page& page = atlas.pages.back();
             if (page.cursorX + w > page.bitmap->Width()) {

@@ -1,6 +1,7 @@
 #include "engine/render/Picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 
@@ -20,6 +21,10 @@ constexpr std::int64_t kUnusedFrames = 120;
 constexpr std::size_t kMostRasters = 32;
 // Loading draws this small, to learn that the document draws at all.
 constexpr int kProbeSide = 16;
+
+// Pictures load on any thread; their rasters are kept on the main thread.
+std::atomic<std::int64_t> gRasterCount{0};
+std::atomic<int> gLargestOvershoot{0};
 
 /// Whole pixels of a natural length, as the rasteriser rounds it.
 int NaturalSide(float length) {
@@ -90,6 +95,7 @@ std::shared_ptr<Picture> Picture::FromFile(const std::string& resourcePath, Form
             return nullptr;
         }
         picture->_rasterCount = 1;
+        gRasterCount.fetch_add(1, std::memory_order_relaxed);
         picture->_rasterisedPixels = static_cast<std::int64_t>(drawn->Width()) * drawn->Height();
         picture->_width = picture->_root ? NaturalSide(picture->_root->width) : drawn->Width();
         picture->_height = picture->_root ? NaturalSide(picture->_root->height) : drawn->Height();
@@ -122,6 +128,14 @@ std::shared_ptr<Picture> Picture::FromBitmap(const std::string& name, std::share
     picture->_height = bitmap->Height();
     picture->_decoded = std::move(bitmap);
     return picture;
+}
+
+std::int64_t Picture::TotalRasterCount() {
+    return gRasterCount.load(std::memory_order_relaxed);
+}
+
+int Picture::LargestRasterOvershoot() {
+    return gLargestOvershoot.load(std::memory_order_relaxed);
 }
 
 std::shared_ptr<const Bitmap> Picture::RasterAt(int width, int height) {
@@ -158,6 +172,10 @@ std::shared_ptr<const Bitmap> Picture::Keep(int width, int height, std::shared_p
                                             const std::string& error, std::int64_t now) {
     if (made) {
         ++_rasterCount;
+        gRasterCount.fetch_add(1, std::memory_order_relaxed);
+        const int over = std::max(made->Width() - width, made->Height() - height);
+        if (over > gLargestOvershoot.load(std::memory_order_relaxed))  // kept on the main thread only
+            gLargestOvershoot.store(over, std::memory_order_relaxed);
         _rasterisedPixels += static_cast<std::int64_t>(made->Width()) * made->Height();
     } else {
         Console::Error("Picture " + ResourcePath() + " cannot be drawn at " + std::to_string(width) + "x" +

@@ -21,13 +21,13 @@ void LocalDataMgr::OnSetUp() {
         std::string text;
         if (ReadWholeFile(DataPath, text)) {
             JsonData = std::move(text);
+            _stored = static_cast<const std::string&>(JsonData);
         } else {
             Log::Error("LocalDataMgr: cannot read " + DataPath);
             KeepAside();
         }
     }
-    if (!fs::exists(DataPath, ec) && !WriteFileAtomically(DataPath, JsonData))
-        Log::Error("LocalDataMgr: cannot create " + DataPath);
+    if (!fs::exists(DataPath, ec) && !Write()) Log::Error("LocalDataMgr: cannot create " + DataPath);
     _curTime = Stage::Time::WallNow();
     Log::Info("LocalDataMgr: " + JsonData);
     Log::Debug("Data: " + std::to_string(Stage::Time::LocalNow().dayOfYear));
@@ -37,22 +37,55 @@ void LocalDataMgr::OnFrame() {
     const auto now = Stage::Time::WallNow();
     if (std::chrono::duration<double>(now - _curTime).count() < 1.0) return;
     _curTime = now;
-    Save();
+    if (UpdateAction) UpdateAction();
+    if (!Settle(false)) return;  // the next second takes whatever changed meanwhile
+    const std::string& text = JsonData;
+    if (DataPath.empty() || (_stored && *_stored == text)) return;
+    _stored = text;
+    _writing = std::async(std::launch::async,
+                          [path = DataPath, text = text] { return WriteFileAtomically(path, text); });
+}
+
+bool LocalDataMgr::Settle(bool wait) {
+    if (!_writing.valid()) return true;
+    if (!wait && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (!_writing.get()) {
+        _stored.reset();  // not on disk: the next second tries again
+        Log::Error("LocalDataMgr: cannot write " + DataPath);
+    }
+    return true;
+}
+
+void LocalDataMgr::Flush() {
+    Settle(true);
 }
 
 void LocalDataMgr::OnApplicationQuit() {
     Save();
 }
 
+void LocalDataMgr::OnTearDown() {
+    Flush();
+    StageSingleton<LocalDataMgr>::OnTearDown();
+}
+
 bool LocalDataMgr::Save() {
+    Flush();
     if (UpdateAction) UpdateAction();
     if (DataPath.empty()) return false;
-    if (WriteFileAtomically(DataPath, JsonData)) return true;
+    if (Write()) return true;
     Log::Error("LocalDataMgr: cannot write " + DataPath);
     return false;
 }
 
+bool LocalDataMgr::Write() {
+    if (!WriteFileAtomically(DataPath, JsonData)) return false;
+    _stored = static_cast<const std::string&>(JsonData);
+    return true;
+}
+
 std::string LocalDataMgr::KeepAside() {
+    Flush();  // a write in flight would put a file back under the old name
     std::error_code ec;
     if (DataPath.empty() || !fs::exists(DataPath, ec)) return {};
     const Stage::LocalDateTime t = Stage::Time::LocalNow();

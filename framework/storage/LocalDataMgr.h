@@ -1,10 +1,15 @@
 #pragma once
 // LocalDataMgr: keeps the player's profile text in "LocalDataMgr.json" in the persistent-data
-// folder. It reads the file once at set-up and writes the text back once a second of the local
-// clock, after running the save hook; a normal quit writes once more. Each write replaces the
-// file atomically, so a crash mid-write never leaves a truncated profile.
+// folder. It reads the file once at set-up and, once a second of the local clock, runs the save
+// hook and writes the text back when it differs from what it last read or wrote. Those writes
+// wait for the disk on a thread of their own, so a frame never stalls on one; one is in flight at
+// a time, and a text that changes meanwhile goes with the next second's. A normal quit, and
+// Save, write at once (after the write in flight). Each write replaces the file atomically, so a
+// crash mid-write never leaves a truncated profile.
 
 #include <functional>
+#include <future>
+#include <optional>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -21,8 +26,11 @@ public:
     std::string DataPath;
 
     void Init() {}
-    /// Runs the save hook and writes the text now. False (logged) when the file cannot be written.
+    /// Runs the save hook and writes the text now, changed or not. False (logged) when the file
+    /// cannot be written.
     bool Save();
+    /// Waits for the once-a-second write in flight, if any (logging its failure).
+    void Flush();
     /// Moves the stored file aside (beside it, under a dated name) so that nothing the player had is
     /// lost when its text cannot be used; returns the new path, empty when nothing was moved.
     std::string KeepAside();
@@ -31,9 +39,17 @@ protected:
     void OnSetUp() override;
     void OnFrame() override;
     void OnApplicationQuit() override;
+    void OnTearDown() override;
 
 private:
+    bool Write();
+    /// Takes the result of a finished background write; with `wait`, waits for one in flight.
+    /// False while a write is still in flight.
+    bool Settle(bool wait);
+
     Stage::Clock::TimePoint _curTime;
+    std::optional<std::string> _stored;  // the text the file holds, as last read or written
+    std::future<bool> _writing;          // the background write in flight
 };
 
 }  // namespace TrellEngine

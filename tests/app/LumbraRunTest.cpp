@@ -178,6 +178,35 @@ TEST_F(LumbraRun, ScreenshotsAreWrittenHeadlessAtTheAskedFrameOrTheLast) {
         << bad.output;
 }
 
+TEST_F(LumbraRun, TheFrameLogHasALineAFrameWithTheRasterisationsSoFar) {
+    const fs::path log = dir / "frames.txt";
+    const RunResult r = RunLumbra("--headless --frames 40 --fixed-dt 0.0166667 --data-dir " + dir.string() +
+                                  " --frame-log " + log.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::ifstream in(log);
+    std::int64_t frame = 0, rasters = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::int64_t n = 0, rss = 0, count = 0;
+        double work = 0, present = 0;
+        int overshoot = -1;
+        std::string rest;
+        ASSERT_TRUE(fields >> n >> work >> rss >> present >> count >> overshoot) << line;
+        EXPECT_FALSE(fields >> rest) << line;
+        EXPECT_EQ(n, frame + 1) << line;
+        EXPECT_GE(work, present) << line;
+        EXPECT_GT(rss, 0) << line;
+        EXPECT_GE(count, rasters) << line;  // a running count
+        // A raster covers its size at the picture's aspect by at most a pixel, or is stretched to it.
+        EXPECT_GE(overshoot, 0) << line;
+        EXPECT_LE(overshoot, 1) << line;
+        frame = n;
+        rasters = count;
+    }
+    EXPECT_EQ(frame, 40);
+    EXPECT_GT(rasters, 0);  // the menu's pictures were drawn
+}
+
 TEST(LumbraCommandLine, HelpExitsZeroAndBadFlagsExitTwo) {
     const RunResult help = RunLumbra("--help");
     EXPECT_EQ(help.exitCode, 0);

@@ -1,5 +1,5 @@
-// The profile store: reading at set-up, the once-a-second cadence on a replaced clock, the quit
-// save and crash-safe writes.
+// The profile store: reading at set-up, the once-a-second cadence on a replaced clock and its
+// skipping of an unchanged text, the quit save and crash-safe writes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,8 +32,11 @@ protected:
     }
 
     fs::path File() const { return world.DataDir() / "LocalDataMgr.json"; }
-    /// Runs the save hook as a counter and steps one frame.
-    void Frame() { world.Step(); }
+    /// Steps one frame and waits for the write it started, if any.
+    void Frame() {
+        world.Step();
+        LocalDataMgr::Instance()->Flush();
+    }
 
     Stage::TestWorld world;
     Stage::ManualClock* _clock = nullptr;
@@ -90,6 +93,36 @@ TEST_F(LocalDataMgrTest, WritesOncePerSecondOfTheClockPausesWhenSetBackAndCatche
     EXPECT_EQ(ReadFile(File()), "save 3");
 }
 
+TEST_F(LocalDataMgrTest, TheCadenceWritesOnlyATextThatChangedAndAQuitWritesAnyway) {
+    std::ofstream(File()) << "same";
+    LocalDataMgr::Instance();
+    int saves = 0;
+    std::string text = "same";
+    LocalDataMgr::UpdateAction = [&] {
+        ++saves;
+        LocalDataMgr::JsonData = text;
+    };
+    // Another hand's edit shows whether the file was written over.
+    std::ofstream(File()) << "edited";
+    _clock->Advance(1s);
+    Frame();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(ReadFile(File()), "edited");
+
+    text = "changed";
+    _clock->Advance(1s);
+    Frame();
+    EXPECT_EQ(ReadFile(File()), "changed");
+    std::ofstream(File()) << "edited";
+    _clock->Advance(1s);
+    Frame();
+    EXPECT_EQ(saves, 3);
+    EXPECT_EQ(ReadFile(File()), "edited");
+
+    world.GetEngine().DeliverQuit();
+    EXPECT_EQ(ReadFile(File()), "changed");
+}
+
 TEST_F(LocalDataMgrTest, ANormalQuitRunsTheHookAndWritesOnceMore) {
     LocalDataMgr::Instance();
     LocalDataMgr::UpdateAction = [] { LocalDataMgr::JsonData = "latest"; };
@@ -124,11 +157,25 @@ TEST_F(LocalDataMgrTest, AnotherProgramsTemporaryFileDoesNotStandInTheWay) {
     EXPECT_TRUE(fs::is_directory(File().string() + ".tmp"));
 }
 
-TEST_F(LocalDataMgrTest, AFailedWriteIsReported) {
+TEST_F(LocalDataMgrTest, AFailedWriteIsReportedAndTheCadenceTriesAgain) {
     LocalDataMgr* store = LocalDataMgr::Instance();
     store->DataPath = (world.DataDir() / "missing-folder" / "LocalDataMgr.json").string();
     EXPECT_FALSE(store->Save());
     EXPECT_TRUE(world.HasLine("[Error] LocalDataMgr: cannot write"));
+
+    // The same text once a second: written on a thread of its own, failing, so tried each time.
+    LocalDataMgr::UpdateAction = [] { LocalDataMgr::JsonData = "kept"; };
+    const auto failures = [&] { return world.LinesContaining("[Error] LocalDataMgr: cannot write").size(); };
+    for (int second = 1; second <= 2; ++second) {
+        _clock->Advance(1s);
+        Frame();
+        EXPECT_EQ(failures(), 1u + second);
+    }
+    fs::create_directories(world.DataDir() / "missing-folder");
+    _clock->Advance(1s);
+    Frame();
+    EXPECT_EQ(failures(), 3u);
+    EXPECT_EQ(ReadFile(store->DataPath), "kept");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "framework/scene/StageExtend.h"
 #include "framework/sound/SSoundManager.h"
+#include "framework/storage/LocalDataMgr.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/screens/UiMenuPanel.h"
 #include "game/screens/UiSettingPanel.h"
@@ -175,7 +176,8 @@ TEST(SettingRestartTest, SwitchesSurviveARestart) {
         auto clock = std::make_unique<Stage::ManualClock>(std::chrono::system_clock::now() + 1h);
         Stage::ManualClock* wall = clock.get();
         game.World().GetEngine().SetWallClock(std::move(clock));
-        game.World().Step(1);  // the write due at the jump
+        game.World().Step(1);                            // the write due at the jump
+        TrellEngine::LocalDataMgr::Instance()->Flush();  // writes wait for the disk on a thread of their own
         UiSettingPanel* panel = ShownSettings(game);
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(game.Tap("Btn_Sound"));
@@ -183,6 +185,7 @@ TEST(SettingRestartTest, SwitchesSurviveARestart) {
         EXPECT_EQ(ReadFile(dir / "LocalDataMgr.json").find("\"IsSound\":false"), std::string::npos);
         wall->Advance(1000ms);
         game.World().Step(1);
+        TrellEngine::LocalDataMgr::Instance()->Flush();
         const std::string saved = ReadFile(dir / "LocalDataMgr.json");
         EXPECT_NE(saved.find("\"IsSound\":false"), std::string::npos) << saved;
         EXPECT_NE(saved.find("\"IsShake\":false"), std::string::npos) << saved;
