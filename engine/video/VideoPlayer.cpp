@@ -1,5 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <chrono>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/internal/AudioSystem.h"
 #include "engine/core/Console.h"
@@ -13,7 +15,13 @@
 namespace Stage {
 
 VideoPlayer::VideoPlayer() = default;
-VideoPlayer::~VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() {
+    CancelSoundJob();
+}
+
+std::uint64_t VideoPlayer::FramesRead() const {
+    return _decoder ? _decoder->FramesRead() : 0;
+}
 
 void VideoPlayer::SetVolume(float volume) {
     _volume = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
@@ -31,19 +39,20 @@ bool VideoPlayer::Open() {
         _decoder.reset();  // it cannot seek: open it afresh
     }
     std::string error;
-    auto decoder = Engine::Current().Module<VideoSystem>().Open(_url, error);
+    auto decoder = Engine::Current().Module<VideoSystem>().Open(_url, _limits, error);
     if (!decoder) {
         Console::Error("VideoPlayer cannot play '" + _url + "': " + error);
         return false;
     }
     StopSound();
+    CancelSoundJob();
     _decoder = std::move(decoder);
     _openUrl = _url;
     _bitmap = std::make_shared<Bitmap>(_decoder->Width(), _decoder->Height());
     _picture = Picture::FromBitmap(_url, _bitmap);
     if (RawImage* image = _target.Get()) image->SetPicture(_picture);
-    const std::vector<std::uint8_t> wav = _decoder->SoundAsWav();
-    _sound = wav.empty() ? nullptr : AudioClip::FromBytes(_url, wav);
+    _sound = nullptr;
+    StartSoundJob();
     return true;
 }
 
@@ -77,6 +86,30 @@ void VideoPlayer::ShowFrame() {
     StopSound();
 }
 
+void VideoPlayer::StartSoundJob() {
+    // The cancel flag is shared so that the job never reads a player that is gone.
+    _soundCancel = std::make_shared<std::atomic<bool>>(false);
+    _soundJob = std::async(std::launch::async,
+                           [job = _decoder->Sound(), seconds = _limits.maxSoundSeconds, cancel = _soundCancel] {
+                               return job(seconds, *cancel);
+                           });
+}
+
+void VideoPlayer::TakeSound() {
+    if (!_soundJob.valid() || _soundJob.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::vector<std::uint8_t> wav = _soundJob.get();
+    _sound = wav.empty() ? nullptr : AudioClip::FromBytes(_openUrl, wav);
+    // The sound starts when it is ready, a frame or a few after the picture.
+    if (_playing && _sound) StartSound();
+}
+
+void VideoPlayer::CancelSoundJob() {
+    if (!_soundJob.valid()) return;
+    _soundCancel->store(true);
+    _soundJob.wait();  // the job stops at its next sound frame
+    _soundJob = {};
+}
+
 void VideoPlayer::StartSound() {
     StopSound();
     if (_sound) _voice = Engine::Current().Module<AudioSystem>().Start(_sound, false, _volume);
@@ -89,6 +122,7 @@ void VideoPlayer::StopSound() {
 }
 
 void VideoPlayer::OnFrame() {
+    TakeSound();
     if (!_playing || !_decoder) return;
     _time += Engine::Current().DeltaTime();
     ShowFrame();
@@ -107,6 +141,7 @@ void VideoPlayer::OnDisable() {
 
 void VideoPlayer::OnTearDown() {
     StopSound();
+    CancelSoundJob();
 }
 
 }  // namespace Stage

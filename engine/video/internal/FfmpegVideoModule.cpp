@@ -5,8 +5,9 @@
 
 namespace Stage {
 
-std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, std::string& error) {
-    using OpenFunction = VideoDecoder* (*)(const char* file, std::string* error);
+std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, const VideoLimits& limits,
+                                              std::string& error) {
+    using OpenFunction = VideoDecoder* (*)(const char* file, const VideoLimits* limits, std::string* error);
     std::string why;
     auto open =
         reinterpret_cast<OpenFunction>(LoadableModuleSymbol("video_ffmpeg", "StageOpenFfmpegVideo", why));
@@ -14,10 +15,10 @@ std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file,
         error = "video decoding is not available (" + why + ")";
         return nullptr;
     }
-    return std::unique_ptr<VideoDecoder>(open(file.c_str(), &error));
+    return std::unique_ptr<VideoDecoder>(open(file.c_str(), &limits, &error));
 }
 
-std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, std::string& error) {
+std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, const VideoLimits&, std::string& error) {
     error = "video decoding is off";
     return nullptr;
 }

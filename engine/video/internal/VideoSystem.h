@@ -14,13 +14,15 @@ namespace Stage {
 
 class VideoSystem : public EngineModule {
 public:
-    using Opener = std::function<std::unique_ptr<VideoDecoder>(const std::filesystem::path&, std::string&)>;
+    using Opener = std::function<std::unique_ptr<VideoDecoder>(const std::filesystem::path&, const VideoLimits&,
+                                                               std::string&)>;
 
     explicit VideoSystem(Engine&) : _open(OpenFfmpegVideo) {}
 
     /// Null with the reason in `error` when the file cannot be played.
-    std::unique_ptr<VideoDecoder> Open(const std::filesystem::path& file, std::string& error) {
-        return _open(file, error);
+    std::unique_ptr<VideoDecoder> Open(const std::filesystem::path& file, const VideoLimits& limits,
+                                       std::string& error) {
+        return _open(file, limits, error);
     }
     void SetOpener(Opener open) { _open = open ? std::move(open) : Opener(OpenNullVideo); }
 

@@ -1,6 +1,8 @@
 // The FFmpeg decoder, built as a module of its own (libstage_video_ffmpeg.so) that the engine opens
 // with the first video: libavformat demuxes, libavcodec decodes, libswscale turns frames into RGBA
-// and libswresample the sound into 16-bit stereo at 44.1 kHz.
+// and libswresample the sound into 16-bit stereo at 44.1 kHz. The file is outside input: its
+// picture size is checked before anything is allocated for it, each call decodes a bounded number
+// of pictures and converts only the latest due one, and the sound is cut at a length.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -9,6 +11,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 
@@ -19,7 +23,6 @@ namespace Stage {
 namespace {
 
 constexpr int kSoundRate = 44100;
-constexpr int kMaxSide = 4096;
 
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -118,23 +121,69 @@ std::vector<std::uint8_t> Wav(const std::vector<std::int16_t>& samples) {
     return out;
 }
 
+std::vector<std::uint8_t> SoundAsWav(const std::filesystem::path& file, double maxSeconds,
+                                     const std::atomic<bool>& cancel) {
+    Stream sound;
+    std::string error;
+    if (!OpenStream(file, AVMEDIA_TYPE_AUDIO, sound, error)) return {};
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    SwrContext* resampler = nullptr;
+    if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &sound.codec->ch_layout,
+                            sound.codec->sample_fmt, sound.codec->sample_rate, 0, nullptr) < 0 ||
+        swr_init(resampler) < 0) {
+        swr_free(&resampler);
+        return {};
+    }
+    const auto maxSamples = static_cast<std::size_t>(std::max(0.0, maxSeconds) * kSoundRate) * 2;
+    std::vector<std::int16_t> samples;
+    PacketPtr packet(av_packet_alloc());
+    FramePtr frame(av_frame_alloc());
+    bool flushed = false;
+    while (samples.size() < maxSamples && !cancel.load(std::memory_order_relaxed) &&
+           NextFrame(sound, *packet, *frame, flushed)) {
+        const int room = swr_get_out_samples(resampler, frame->nb_samples);
+        if (room <= 0) {
+            av_frame_unref(frame.get());
+            continue;
+        }
+        const std::size_t at = samples.size();
+        samples.resize(at + static_cast<std::size_t>(room) * 2);
+        auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + at);
+        const int made = swr_convert(resampler, &out, room, const_cast<const std::uint8_t**>(frame->extended_data),
+                                     frame->nb_samples);
+        samples.resize(at + static_cast<std::size_t>(made > 0 ? made : 0) * 2);
+        av_frame_unref(frame.get());
+    }
+    swr_free(&resampler);
+    if (samples.size() > maxSamples) samples.resize(maxSamples);
+    return samples.empty() ? std::vector<std::uint8_t>{} : Wav(samples);
+}
+
 class FfmpegVideoDecoder : public VideoDecoder {
 public:
-    bool Open(const std::filesystem::path& file, std::string& error) {
+    bool Open(const std::filesystem::path& file, const VideoLimits& limits, std::string& error) {
         _file = file;
         if (!OpenStream(file, AVMEDIA_TYPE_VIDEO, _video, error)) return false;
         const AVCodecContext* c = _video.codec.get();
         // A damaged header can claim any size or pixel format; swscale aborts on formats it
         // does not take, so both are checked before it sees them.
-        if (c->width <= 0 || c->height <= 0 || c->width > kMaxSide || c->height > kMaxSide) {
+        const auto pixels = static_cast<std::uint64_t>(c->width) * static_cast<std::uint64_t>(c->height);
+        if (c->width <= 0 || c->height <= 0 || c->width > 16384 || c->height > 16384) {
             error = "the video has no usable picture size";
             return false;
         }
+        if (pixels > limits.maxSourcePixels) {
+            error = "the picture (" + std::to_string(c->width) + " x " + std::to_string(c->height) +
+                    ") is larger than " + std::to_string(limits.maxSourcePixels) + " pixels";
+            return false;
+        }
+        FitWithin(c->width, c->height, std::max(1, limits.maxSide));
+        _framesPerCall = std::max<std::uint64_t>(1, limits.pixelsPerFrame / pixels);
         if (c->pix_fmt == AV_PIX_FMT_NONE || !sws_isSupportedInput(c->pix_fmt)) {
             error = "unsupported pixel format";
             return false;
         }
-        _scaler = sws_getContext(c->width, c->height, c->pix_fmt, c->width, c->height, AV_PIX_FMT_RGBA,
+        _scaler = sws_getContext(c->width, c->height, c->pix_fmt, _width, _height, AV_PIX_FMT_RGBA,
                                  SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!_scaler) {
             error = "unsupported pixel format";
@@ -142,24 +191,35 @@ public:
         }
         _pixelFormat = c->pix_fmt;
         _timeBase = av_q2d(_video.format->streams[_video.index]->time_base);
-        _rgba.resize(static_cast<std::size_t>(c->width) * c->height * 4);
+        _rgba.resize(static_cast<std::size_t>(_width) * _height * 4);
         return true;
     }
     ~FfmpegVideoDecoder() override { sws_freeContext(_scaler); }
 
-    int Width() const override { return _video.codec->width; }
-    int Height() const override { return _video.codec->height; }
+    int Width() const override { return _width; }
+    int Height() const override { return _height; }
     double Duration() const override {
         const std::int64_t d = _video.format->duration;
         return d > 0 ? static_cast<double>(d) / AV_TIME_BASE : 0.0;
     }
 
     bool DecodeTo(double time, Bitmap& target) override {
+        std::uint64_t budget = _framesPerCall;
+        bool due = false;
         while (true) {
-            if (!_pending && !Decode()) break;
+            if (!_pending) {
+                if (budget == 0 || !Decode()) break;
+                --budget;
+            }
             if (_shownAny && _pendingTime > time) break;  // the very first frame shows at once
-            Convert(target);
+            // Due: it replaces an earlier due picture of this call, which is never converted.
+            av_frame_unref(_due.get());
+            av_frame_move_ref(_due.get(), _frame.get());
+            _pending = false;
+            _shownAny = true;
+            due = true;
         }
+        if (due) Convert(target);
         return _pending || !_ended;
     }
 
@@ -173,39 +233,12 @@ public:
         return true;
     }
 
-    std::vector<std::uint8_t> SoundAsWav() override {
-        Stream sound;
-        std::string error;
-        if (!OpenStream(_file, AVMEDIA_TYPE_AUDIO, sound, error)) return {};
-        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        SwrContext* resampler = nullptr;
-        if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &sound.codec->ch_layout,
-                                sound.codec->sample_fmt, sound.codec->sample_rate, 0, nullptr) < 0 ||
-            swr_init(resampler) < 0) {
-            swr_free(&resampler);
-            return {};
-        }
-        std::vector<std::int16_t> samples;
-        PacketPtr packet(av_packet_alloc());
-        FramePtr frame(av_frame_alloc());
-        bool flushed = false;
-        while (NextFrame(sound, *packet, *frame, flushed)) {
-            const int room = swr_get_out_samples(resampler, frame->nb_samples);
-            if (room <= 0) {
-                av_frame_unref(frame.get());
-                continue;
-            }
-            const std::size_t at = samples.size();
-            samples.resize(at + static_cast<std::size_t>(room) * 2);
-            auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + at);
-            const int made =
-                swr_convert(resampler, &out, room, const_cast<const std::uint8_t**>(frame->extended_data),
-                            frame->nb_samples);
-            samples.resize(at + static_cast<std::size_t>(made > 0 ? made : 0) * 2);
-            av_frame_unref(frame.get());
-        }
-        swr_free(&resampler);
-        return samples.empty() ? std::vector<std::uint8_t>{} : Wav(samples);
+    std::uint64_t FramesRead() const override { return _framesRead; }
+
+    SoundJob Sound() const override {
+        return [file = _file](double maxSeconds, const std::atomic<bool>& cancel) {
+            return SoundAsWav(file, maxSeconds, cancel);
+        };
     }
 
 private:
@@ -214,6 +247,7 @@ private:
         if (_ended) return false;
         if (!_packet) _packet.reset(av_packet_alloc());
         if (!_frame) _frame.reset(av_frame_alloc());
+        if (!_due) _due.reset(av_frame_alloc());
         av_frame_unref(_frame.get());
         if (!NextFrame(_video, *_packet, *_frame, _flushed)) {
             _ended = true;
@@ -223,18 +257,24 @@ private:
             _frame->best_effort_timestamp != AV_NOPTS_VALUE ? _frame->best_effort_timestamp : 0;
         _pendingTime = static_cast<double>(pts) * _timeBase;
         _pending = true;
+        ++_framesRead;
         return true;
     }
 
+    void FitWithin(int width, int height, int maxSide) {
+        const double scale = std::min(1.0, static_cast<double>(maxSide) / std::max(width, height));
+        _width = std::max(1, static_cast<int>(std::lround(width * scale)));
+        _height = std::max(1, static_cast<int>(std::lround(height * scale)));
+    }
+
     void Convert(Bitmap& target) {
-        _pending = false;
+        const AVCodecContext* c = _video.codec.get();
         // A frame whose size or format changed mid-stream would overrun the scaler: skipped.
-        if (_frame->width != Width() || _frame->height != Height() || _frame->format != _pixelFormat) return;
+        if (_due->width != c->width || _due->height != c->height || _due->format != _pixelFormat) return;
         std::uint8_t* planes[4] = {_rgba.data(), nullptr, nullptr, nullptr};
         int strides[4] = {Width() * 4, 0, 0, 0};
-        sws_scale(_scaler, _frame->data, _frame->linesize, 0, Height(), planes, strides);
+        sws_scale(_scaler, _due->data, _due->linesize, 0, c->height, planes, strides);
         target.Write(0, 0, Width(), Height(), _rgba.data());
-        _shownAny = true;
     }
 
     std::filesystem::path _file;
@@ -242,8 +282,12 @@ private:
     SwsContext* _scaler = nullptr;
     int _pixelFormat = AV_PIX_FMT_NONE;
     double _timeBase = 0;
+    int _width = 0, _height = 0;
+    std::uint64_t _framesPerCall = 1;
+    std::uint64_t _framesRead = 0;
     PacketPtr _packet;
-    FramePtr _frame;
+    FramePtr _frame;  // the next picture, decoded and not yet due
+    FramePtr _due;    // the latest due picture
     std::vector<std::uint8_t> _rgba;
     bool _pending = false, _ended = false, _flushed = false, _shownAny = false;
     double _pendingTime = 0;
@@ -256,7 +300,7 @@ private:
 // The module's one entry point, looked up by name when the engine opens the first video (see
 // engine/video/internal/FfmpegVideoModule.cpp). The caller owns the decoder; null with the reason in `error`.
 extern "C" __attribute__((visibility("default"))) Stage::VideoDecoder* StageOpenFfmpegVideo(
-    const char* file, std::string* error) {
+    const char* file, const Stage::VideoLimits* limits, std::string* error) {
     // Failures reach the log through the player, with the file's name; FFmpeg stays quiet.
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
@@ -266,6 +310,6 @@ extern "C" __attribute__((visibility("default"))) Stage::VideoDecoder* StageOpen
         return nullptr;
     }
     auto decoder = std::make_unique<Stage::FfmpegVideoDecoder>();
-    if (!decoder->Open(file, *error)) return nullptr;
+    if (!decoder->Open(file, *limits, *error)) return nullptr;
     return decoder.release();
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/internal/AudioSystem.h"
@@ -33,6 +35,16 @@ protected:
         auto bitmap = player->Texture()->RasterAt(1, 1);
         const std::size_t at = (static_cast<std::size_t>(bitmap->Height() / 2) * bitmap->Width() + 10) * 4;
         return {bitmap->Pixels()[at], bitmap->Pixels()[at + 1], bitmap->Pixels()[at + 2]};
+    }
+
+    /// Frames until the open file's sound was decoded and taken.
+    void SoundReady() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (player->IsSoundPending() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            world.Step();
+        }
+        ASSERT_FALSE(player->IsSoundPending());
     }
 
     TestWorld world;
@@ -76,6 +88,7 @@ TEST_F(VideoPlayerTest, SwitchingSourceShowsTheNewVideoAndItsSoundPlaysThroughTh
     player->Play();
     EXPECT_NEAR(Centre()[0], 0xff, 8);
     EXPECT_NEAR(Centre()[1], 0x9a, 8);
+    SoundReady();  // decoded on a worker, started when ready
     EXPECT_EQ(audio.PlayingVoices(), 1);
 
     player->Stop();
