@@ -51,7 +51,8 @@ void HouseAdFiles::RemoveUnlisted(const fs::path& folder, const std::vector<std:
         const auto slot = SlotOfFile(name);
         if (!slot || !entry.is_regular_file(ec)) continue;
         const bool part = name.ends_with(PartSuffix);
-        if (part || std::find(slots.begin(), slots.end(), *slot) == slots.end()) doomed.push_back(entry.path());
+        if (part || std::find(slots.begin(), slots.end(), *slot) == slots.end())
+            doomed.push_back(entry.path());
     }
     for (const fs::path& file : doomed) {
         if (fs::remove(file, ec)) Log::Info("TrellAdManager: removed " + file.filename().string());

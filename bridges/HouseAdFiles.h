@@ -27,7 +27,8 @@ public:
     /// The slot whose video (or unfinished part) `fileName` is; none for any other file.
     static std::optional<std::string> SlotOfFile(const std::string& fileName);
     /// Bytes of the house-ad files in `folder`, the file `except` left out.
-    static std::uint64_t FolderBytes(const std::filesystem::path& folder, const std::filesystem::path& except);
+    static std::uint64_t FolderBytes(const std::filesystem::path& folder,
+                                     const std::filesystem::path& except);
     /// Removes the unfinished parts in `folder` and the videos of slots not in `slots`;
     /// nothing else is touched.
     static void RemoveUnlisted(const std::filesystem::path& folder, const std::vector<std::string>& slots);

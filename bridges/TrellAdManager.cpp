@@ -140,7 +140,8 @@ Stage::Routine TrellAdManager::DownLoadVideo(std::vector<std::string> arr, std::
         const std::string path = file.string();
         if (loader->HasError()) {
             Stage::Console::Normal("DownLoad Video failed");
-        } else if (HouseAdFiles::FolderBytes(folder, file) + loader->Bytes().size() > PromoSettings::FolderMaxBytes) {
+        } else if (HouseAdFiles::FolderBytes(folder, file) + loader->Bytes().size() >
+                   PromoSettings::FolderMaxBytes) {
             Log::Warning("TrellAdManager: no room for " + path + ", the house-ad videos would pass " +
                          std::to_string(PromoSettings::FolderMaxBytes) + " bytes");
         } else {

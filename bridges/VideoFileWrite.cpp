@@ -42,9 +42,9 @@ std::string Store(const std::string& path, const std::vector<std::uint8_t>& byte
 }  // namespace
 
 VideoFileWrite::VideoFileWrite(std::string path, std::vector<std::uint8_t> bytes)
-    : _result(std::async(std::launch::async, [path = std::move(path), bytes = std::move(bytes)] {
-          return Store(path, bytes);
-      })) {}
+    : _result(std::async(std::launch::async,
+                         [path = std::move(path), bytes = std::move(bytes)] { return Store(path, bytes); })) {
+}
 
 VideoFileWrite::~VideoFileWrite() {
     if (_result.valid()) _result.wait();

@@ -89,14 +89,13 @@ void VideoPlayer::ShowFrame() {
 void VideoPlayer::StartSoundJob() {
     // The cancel flag is shared so that the job never reads a player that is gone.
     _soundCancel = std::make_shared<std::atomic<bool>>(false);
-    _soundJob = std::async(std::launch::async,
-                           [job = _decoder->Sound(), seconds = _limits.maxSoundSeconds, cancel = _soundCancel] {
-                               return job(seconds, *cancel);
-                           });
+    _soundJob = std::async(std::launch::async, [job = _decoder->Sound(), seconds = _limits.maxSoundSeconds,
+                                                cancel = _soundCancel] { return job(seconds, *cancel); });
 }
 
 void VideoPlayer::TakeSound() {
-    if (!_soundJob.valid() || _soundJob.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!_soundJob.valid() || _soundJob.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
     const std::vector<std::uint8_t> wav = _soundJob.get();
     _sound = wav.empty() ? nullptr : AudioClip::FromBytes(_openUrl, wav);
     // The sound starts when it is ready, a frame or a few after the picture.

@@ -1,8 +1,8 @@
 #pragma once
 // SDownLoadHelper: web GET and form POST requests run as routines on this manager; each waits for
 // its request without blocking the frame and calls back on the main loop in the order the
-// requests finish. Nothing here retries or caches; a request fails at its limits (WebLimits.h). A routine ends with the manager,
-// and its handler is then never called.
+// requests finish. Nothing here retries or caches; a request fails at its limits (WebLimits.h). A routine
+// ends with the manager, and its handler is then never called.
 
 #include <functional>
 #include <string>

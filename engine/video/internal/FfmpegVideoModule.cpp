@@ -18,7 +18,8 @@ std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file,
     return std::unique_ptr<VideoDecoder>(open(file.c_str(), &limits, &error));
 }
 
-std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, const VideoLimits&, std::string& error) {
+std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, const VideoLimits&,
+                                            std::string& error) {
     error = "video decoding is off";
     return nullptr;
 }

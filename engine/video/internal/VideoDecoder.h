@@ -23,7 +23,8 @@ public:
     /// Decodes a sound track into a 16-bit stereo WAV file, at most `maxSeconds` of it; empty
     /// when there is none. Stops early, with what it has, once `cancel` is set. Holds nothing of
     /// the decoder that made it, so it may outlive it.
-    using SoundJob = std::function<std::vector<std::uint8_t>(double maxSeconds, const std::atomic<bool>& cancel)>;
+    using SoundJob =
+        std::function<std::vector<std::uint8_t>(double maxSeconds, const std::atomic<bool>& cancel)>;
 
     virtual ~VideoDecoder() = default;
     /// The size of the pictures written (the file's, scaled down to the limits).

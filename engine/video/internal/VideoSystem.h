@@ -14,8 +14,8 @@ namespace Stage {
 
 class VideoSystem : public EngineModule {
 public:
-    using Opener = std::function<std::unique_ptr<VideoDecoder>(const std::filesystem::path&, const VideoLimits&,
-                                                               std::string&)>;
+    using Opener = std::function<std::unique_ptr<VideoDecoder>(const std::filesystem::path&,
+                                                               const VideoLimits&, std::string&)>;
 
     explicit VideoSystem(Engine&) : _open(OpenFfmpegVideo) {}
 

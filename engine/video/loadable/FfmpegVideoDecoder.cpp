@@ -149,8 +149,8 @@ std::vector<std::uint8_t> SoundAsWav(const std::filesystem::path& file, double m
         const std::size_t at = samples.size();
         samples.resize(at + static_cast<std::size_t>(room) * 2);
         auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + at);
-        const int made = swr_convert(resampler, &out, room, const_cast<const std::uint8_t**>(frame->extended_data),
-                                     frame->nb_samples);
+        const int made = swr_convert(
+            resampler, &out, room, const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
         samples.resize(at + static_cast<std::size_t>(made > 0 ? made : 0) * 2);
         av_frame_unref(frame.get());
     }

@@ -166,7 +166,8 @@ private:
             curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
         if (limits.connectSeconds > 0)
-            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectSeconds * 1000));
+            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                             static_cast<long>(limits.connectSeconds * 1000));
         if (limits.lowSpeedSeconds > 0 && limits.lowSpeedBytesPerSecond > 0) {
             // curl counts whole seconds; a fraction still waits at least one.
             const long seconds = std::max(1L, static_cast<long>(limits.lowSpeedSeconds + 0.5));
@@ -188,8 +189,7 @@ private:
         if (transfer.tooLong || result == CURLE_FILESIZE_EXCEEDED) {
             transportError = "The reply is longer than " + std::to_string(transfer.maxBytes) + " bytes";
             transfer.body.clear();  // a cut-off body is no reply
-        }
-        else if (result != CURLE_OK)
+        } else if (result != CURLE_OK)
             transportError =
                 transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
         if (auto request = transfer.request.lock())
