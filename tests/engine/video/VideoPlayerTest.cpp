@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/internal/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Bitmap.h"
@@ -119,6 +120,45 @@ TEST_F(VideoPlayerTest, AMissingOrUndecodableFileIsLoggedAndChangesNothing) {
     player->SetUrl(TestVideo::File("sky").string());
     player->Play();
     EXPECT_TRUE(world.HasLine("video decoding is off"));
+}
+
+TEST_F(VideoPlayerTest, BehindItsTimeTheDecoderDoesABoundedWorkAndShowsOnlyTheLatestDuePicture) {
+    VideoLimits limits;
+    limits.pixelsPerFrame = 3u * 180u * 320u;  // three pictures of this video a frame
+    player->SetLimits(limits);
+    player->SetUrl(TestVideo::File("mint").string());
+    player->Play();
+    const auto read = player->FramesRead();
+    const auto shown = player->FramesDecoded();
+    world.GetEngine().SetFixedFrameDelta(1.0);  // a frame that is 15 pictures late
+    world.Step();
+    EXPECT_EQ(player->FramesRead(), read + 3);
+    EXPECT_EQ(player->FramesDecoded(), shown + 1);
+    world.Step();
+    EXPECT_EQ(player->FramesRead(), read + 6);
+    EXPECT_EQ(player->FramesDecoded(), shown + 2);
+}
+
+TEST_F(VideoPlayerTest, LargePicturesAreScaledToFitOrRefusedAndTheSoundStopsAtItsLength) {
+    VideoLimits limits;
+    limits.maxSide = 160;
+    limits.maxSoundSeconds = 0.5;
+    player->SetLimits(limits);
+    player->SetUrl(TestVideo::File("peach").string());
+    player->Play();
+    EXPECT_EQ(player->Texture()->Width(), 90);
+    EXPECT_EQ(player->Texture()->Height(), 160);
+    EXPECT_NEAR(Centre()[0], 0xff, 8);
+    SoundReady();
+    ASSERT_NE(player->Sound(), nullptr);
+    EXPECT_NEAR(player->Sound()->Length(), 0.5, 0.01);  // of a 2 s track
+
+    limits.maxSourcePixels = 180 * 320 - 1;
+    player->SetLimits(limits);
+    player->SetUrl(TestVideo::File("mint").string());
+    player->Play();
+    EXPECT_TRUE(world.HasLine("is larger than 57599 pixels"));
+    EXPECT_EQ(player->Texture()->Width(), 90);  // the last picture stays
 }
 
 TEST_F(VideoPlayerTest, DamagedVideosFromOutsideNeverCrashThePlayer) {

@@ -1,0 +1,144 @@
+// Frame times and resident memory while the house ads talk to a hostile local host: endless or
+// trickling bodies, a redirect loop, a host that never answers, an error page as the slot list,
+// thousands of slots and a large video. Each case starts a manager over a stand-in main menu
+// and runs 240 frames (four seconds of game) paced at 60 per second outside the timed part, as
+// the game would. Counters: mean and worst frame (ms) and the largest resident memory seen (MB),
+// to hold against the game's 16.7 ms frame and the stated 256 MB cap.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "engine/core/Console.h"
+#include "framework/log/Log.h"
+#include "tests/bridges/HouseAdsFixture.h"
+
+namespace {
+
+using TestWeb::Reply;
+using Serve = std::function<void(HouseAds::Fixture&)>;
+
+/// Resident memory of this process now, in MB.
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+void HostileHost(benchmark::State& state, const Serve& serve) {
+    Stage::Console::SetEcho(false);
+    TrellEngine::Log::IsDebug = false;
+    HouseAds::Fixture fixture;
+    serve(fixture);
+    fixture.Start();
+    double worst = 0, total = 0, resident = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        fixture.ui.world.Step();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        worst = std::max(worst, ms);
+        total += ms;
+        ++frames;
+        state.PauseTiming();
+        resident = std::max(resident, ResidentMb());
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));
+        state.ResumeTiming();
+    }
+    state.counters["mean_ms"] = total / static_cast<double>(frames);
+    state.counters["worst_ms"] = worst;
+    state.counters["rss_MB"] = resident;
+    TrellEngine::Log::IsDebug = true;
+    Stage::Console::SetEcho(true);
+}
+
+const std::string kList = "/TestRes/AdSlots.txt";
+const std::string kConfig = HouseAds::Fixture::Config("甲|Alpha|アルファ", "com.example.alpha");
+
+void BM_EndlessSlotList(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) {
+        f.host.Serve(kList, Reply{.body = std::string(64 << 10, 'A') + "\n", .endless = true});
+    });
+}
+void BM_SlotListRedirectLoop(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) {
+        f.host.Serve(kList, Reply{.status = 302, .body = "again", .location = "/TestRes/AdSlots.txt"});
+    });
+}
+void BM_SilentSlotList(benchmark::State& state) {
+    HostileHost(state,
+                [](HouseAds::Fixture& f) { f.host.Serve(kList, Reply{.body = "A\n", .stallSeconds = 60}); });
+}
+void BM_ErrorPageAsSlotList(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) {
+        f.host.Serve(kList, Reply{404, "<html>\n<head>\n<body>\nnot here\n</body>\n</html>\n", "text/html"});
+    });
+}
+void BM_EndlessConfiguration(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) {
+        f.host.Serve(kList, "A\n");
+        f.host.Serve("/TestRes/A/config.json", Reply{.body = std::string(64 << 10, '{'), .endless = true});
+        f.ServeSlot("B", kConfig, "peach");
+    });
+}
+void BM_EndlessVideo(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) {
+        f.host.Serve(kList, "A\n");
+        f.host.Serve("/TestRes/A/config.json", kConfig);
+        f.host.Serve("/TestRes/A/video.mp4", Reply{.body = std::string(64 << 10, 'v'), .endless = true});
+    });
+}
+void BM_TricklingVideo(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) {
+        f.host.Serve(kList, "A\n");
+        f.host.Serve("/TestRes/A/config.json", kConfig);
+        f.host.Serve("/TestRes/A/video.mp4", Reply{.body = std::string(4096, 'v'), .bytesPerSecond = 20});
+    });
+}
+void BM_FiveThousandSlots(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) {
+        std::string list;
+        for (int i = 0; i < 5000; ++i) {
+            const std::string id = std::to_string(3000000 + i);
+            list += id + "\n";
+            f.ServeSlot(id, kConfig, "peach");
+        }
+        f.host.Serve(kList, list);
+    });
+}
+void BM_LargeVideo(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) {
+        f.host.Serve(kList, "A\n");
+        f.host.Serve("/TestRes/A/config.json", kConfig);
+        std::string video = HouseAds::FileBytes(TestVideo::File("peach"));
+        video.resize(20u << 20, '\0');  // a playable head, padded to 20 MB
+        f.host.Serve("/TestRes/A/video.mp4", Reply{200, video, "video/mp4"});
+    });
+}
+
+BENCHMARK(BM_EndlessSlotList)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SlotListRedirectLoop)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SilentSlotList)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ErrorPageAsSlotList)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EndlessConfiguration)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EndlessVideo)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TricklingVideo)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FiveThousandSlots)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LargeVideo)->Iterations(240)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
