@@ -1,18 +1,24 @@
 // Frame times and resident memory while the house ads talk to a hostile local host: endless or
 // trickling bodies, a redirect loop, a host that never answers, an error page as the slot list,
-// thousands of slots and a large video. Each case starts a manager over a stand-in main menu
+// thousands of slots, a large video, and videos with huge or dense pictures or an hour of
+// sound (encoded when the benchmark starts). Each case starts a manager over a stand-in main menu
 // and runs 240 frames (four seconds of game) paced at 60 per second outside the timed part, as
 // the game would. Counters: mean and worst frame (ms) and the largest resident memory seen (MB),
 // to hold against the game's 16.7 ms frame and the stated 256 MB cap.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
+
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
 
+#include "bench/hostile/HostileVideos.h"
 #include "engine/core/Console.h"
 #include "framework/log/Log.h"
 #include "tests/bridges/HouseAdsFixture.h"
@@ -68,6 +74,13 @@ void HostileHost(benchmark::State& state, const Serve& serve) {
 const std::string kList = "/TestRes/AdSlots.txt";
 const std::string kConfig = HouseAds::Fixture::Config("甲|Alpha|アルファ", "com.example.alpha");
 
+// The yardstick: a friendly host with one slot, whose video opens the screen over the menu.
+void BM_FriendlyHost(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) {
+        f.host.Serve(kList, "A\n");
+        f.ServeSlot("A", kConfig, "peach");
+    });
+}
 void BM_EndlessSlotList(benchmark::State& state) {
     HostileHost(state, [](HouseAds::Fixture& f) {
         f.host.Serve(kList, Reply{.body = std::string(64 << 10, 'A') + "\n", .endless = true});
@@ -91,7 +104,6 @@ void BM_EndlessConfiguration(benchmark::State& state) {
     HostileHost(state, [](HouseAds::Fixture& f) {
         f.host.Serve(kList, "A\n");
         f.host.Serve("/TestRes/A/config.json", Reply{.body = std::string(64 << 10, '{'), .endless = true});
-        f.ServeSlot("B", kConfig, "peach");
     });
 }
 void BM_EndlessVideo(benchmark::State& state) {
@@ -129,6 +141,37 @@ void BM_LargeVideo(benchmark::State& state) {
     });
 }
 
+/// A hostile video encoded once into a folder of its own, served as slot A's video.
+void ServeHostileVideo(HouseAds::Fixture& f, const std::string& name, const HostileVideos::Spec& spec) {
+    static const std::filesystem::path folder = [] {
+        auto dir =
+            std::filesystem::temp_directory_path() / ("lumbra-hostile-videos-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        return dir;
+    }();
+    const auto file = folder / (name + ".mp4");
+    std::string error;
+    if (!std::filesystem::exists(file) && !HostileVideos::Write(file, spec, error))
+        std::fprintf(stderr, "cannot make %s: %s\n", file.c_str(), error.c_str());
+    f.host.Serve(kList, "A\n");
+    f.host.Serve("/TestRes/A/config.json", kConfig);
+    f.host.Serve("/TestRes/A/video.mp4", Reply{200, HouseAds::FileBytes(file), "video/mp4"});
+}
+void BM_HugePicturesVideo(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) {
+        ServeHostileVideo(f, "huge", {.width = 4096, .height = 4096, .frames = 60, .ticksPerFrame = 1});
+    });
+}
+void BM_DensePicturesVideo(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) {
+        ServeHostileVideo(f, "dense", {.width = 1920, .height = 1080, .frames = 600, .ticksPerFrame = 1});
+    });
+}
+void BM_HourOfSilentSound(benchmark::State& state) {
+    HostileHost(state, [](HouseAds::Fixture& f) { ServeHostileVideo(f, "hour", {.soundSeconds = 3600}); });
+}
+
+BENCHMARK(BM_FriendlyHost)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EndlessSlotList)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlotListRedirectLoop)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SilentSlotList)->Iterations(240)->Unit(benchmark::kMicrosecond);
@@ -138,6 +181,9 @@ BENCHMARK(BM_EndlessVideo)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TricklingVideo)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FiveThousandSlots)->Iterations(240)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LargeVideo)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HugePicturesVideo)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DensePicturesVideo)->Iterations(240)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HourOfSilentSound)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

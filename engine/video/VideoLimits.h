@@ -14,7 +14,7 @@ struct VideoLimits {
     int maxSide = 1280;
     /// Decoding work per game frame, in source pixels (at least one picture): when the video
     /// falls behind, only the latest due picture of that work is shown.
-    std::uint64_t pixelsPerFrame = 4u * 1024u * 1024u;
+    std::uint64_t pixelsPerFrame = 1920u * 1088u;
     /// Seconds of sound taken from the file; the rest of a longer track is not played.
     double maxSoundSeconds = 60;
 };

@@ -20,8 +20,8 @@ public:
     static inline std::string HostUrl = LUMBRA_PROMO_URL;
     static inline std::string GameId = LUMBRA_PROMO_GAME_ID;
 
-    /// "AdSlots.txt": a few lines.
-    static inline Stage::WebLimits ListLimits{.maxBytes = 16u << 10};
+    /// "AdSlots.txt": one short line a slot (thousands fit; MaxSlots of them are promoted).
+    static inline Stage::WebLimits ListLimits{.maxBytes = 64u << 10};
     /// A slot's "config.json": one small object.
     static inline Stage::WebLimits ConfigLimits{.maxBytes = 16u << 10};
     /// A slot's "video.mp4": a short promotional clip.

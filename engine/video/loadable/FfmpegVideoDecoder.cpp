@@ -54,13 +54,30 @@ struct Stream {
     int index = -1;
 };
 
-bool OpenStream(const std::filesystem::path& file, AVMediaType kind, Stream& out, std::string& error) {
+std::string TooLarge(std::uint64_t width, std::uint64_t height, std::uint64_t maxPixels) {
+    return "the picture (" + std::to_string(width) + " x " + std::to_string(height) + ") is larger than " +
+           std::to_string(maxPixels) + " pixels";
+}
+
+/// Opens the container and the best stream of `kind`. A picture size the container states
+/// above `maxPixels` is refused before any frame is decoded to look at the streams.
+bool OpenStream(const std::filesystem::path& file, AVMediaType kind, Stream& out, std::string& error,
+                std::uint64_t maxPixels = 0) {
     AVFormatContext* raw = nullptr;
     if (int rc = avformat_open_input(&raw, file.c_str(), nullptr, nullptr); rc < 0) {
         error = AvError(rc);
         return false;
     }
     out.format.reset(raw);
+    for (unsigned i = 0; maxPixels != 0 && i < raw->nb_streams; ++i) {
+        const AVCodecParameters* p = raw->streams[i]->codecpar;
+        if (p->codec_type != AVMEDIA_TYPE_VIDEO || p->width <= 0 || p->height <= 0) continue;
+        const auto w = static_cast<std::uint64_t>(p->width), h = static_cast<std::uint64_t>(p->height);
+        if (w * h > maxPixels) {
+            error = TooLarge(w, h, maxPixels);
+            return false;
+        }
+    }
     if (int rc = avformat_find_stream_info(raw, nullptr); rc < 0) {
         error = AvError(rc);
         return false;
@@ -97,27 +114,35 @@ bool NextFrame(Stream& stream, AVPacket& packet, AVFrame& frame, bool& flushed) 
     }
 }
 
-void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+/// Writes `value` little-endian into `bytes` bytes at `at`; returns the next position.
+std::size_t PutLe(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out[at++] = static_cast<std::uint8_t>(value >> (8 * i));
+    return at;
+}
+
+std::size_t PutTag(std::vector<std::uint8_t>& out, std::size_t at, const char (&tag)[5]) {
+    std::memcpy(out.data() + at, tag, 4);
+    return at + 4;
 }
 
 std::vector<std::uint8_t> Wav(const std::vector<std::int16_t>& samples) {
-    std::vector<std::uint8_t> out;
+    constexpr std::size_t kHeader = 44;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    PutLe(out, 36 + dataBytes, 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    PutLe(out, 16, 4);
-    PutLe(out, 1, 2);  // PCM
-    PutLe(out, 2, 2);
-    PutLe(out, kSoundRate, 4);
-    PutLe(out, kSoundRate * 4, 4);
-    PutLe(out, 4, 2);
-    PutLe(out, 16, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    PutLe(out, dataBytes, 4);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples.data());
-    out.insert(out.end(), bytes, bytes + dataBytes);
+    std::vector<std::uint8_t> out(kHeader + dataBytes);
+    std::size_t at = PutTag(out, 0, "RIFF");
+    at = PutLe(out, at, 36 + dataBytes, 4);
+    at = PutTag(out, at, "WAVE");
+    at = PutTag(out, at, "fmt ");
+    at = PutLe(out, at, 16, 4);
+    at = PutLe(out, at, 1, 2);  // PCM
+    at = PutLe(out, at, 2, 2);
+    at = PutLe(out, at, kSoundRate, 4);
+    at = PutLe(out, at, kSoundRate * 4, 4);
+    at = PutLe(out, at, 4, 2);
+    at = PutLe(out, at, 16, 2);
+    at = PutTag(out, at, "data");
+    at = PutLe(out, at, dataBytes, 4);
+    std::memcpy(out.data() + at, samples.data(), dataBytes);
     return out;
 }
 
@@ -163,7 +188,7 @@ class FfmpegVideoDecoder : public VideoDecoder {
 public:
     bool Open(const std::filesystem::path& file, const VideoLimits& limits, std::string& error) {
         _file = file;
-        if (!OpenStream(file, AVMEDIA_TYPE_VIDEO, _video, error)) return false;
+        if (!OpenStream(file, AVMEDIA_TYPE_VIDEO, _video, error, limits.maxSourcePixels)) return false;
         const AVCodecContext* c = _video.codec.get();
         // A damaged header can claim any size or pixel format; swscale aborts on formats it
         // does not take, so both are checked before it sees them.
@@ -173,8 +198,8 @@ public:
             return false;
         }
         if (pixels > limits.maxSourcePixels) {
-            error = "the picture (" + std::to_string(c->width) + " x " + std::to_string(c->height) +
-                    ") is larger than " + std::to_string(limits.maxSourcePixels) + " pixels";
+            error = TooLarge(static_cast<std::uint64_t>(c->width), static_cast<std::uint64_t>(c->height),
+                             limits.maxSourcePixels);
             return false;
         }
         FitWithin(c->width, c->height, std::max(1, limits.maxSide));
