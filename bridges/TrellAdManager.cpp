@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/web/WebRequest.h"
 #include "framework/log/Log.h"
 #include "framework/resources/PromoSettings.h"
@@ -84,6 +85,7 @@ void TrellAdManager::OnSlotList(Stage::WebRequest& request) {
     }
     HouseAdFiles::RemoveUnlisted(Stage::Engine::Current().PersistentDataPath(), AdSlots);
     if (AdSlots.empty()) return;
+    Stage::VideoPlayer::PreloadDecoder();  // the screen's first video then opens at once
     DownLoadConfig(AdSlots, 0);
     StartRoutine(DownLoadVideo(AdSlots, kVideoName));
 }

@@ -19,6 +19,10 @@ VideoPlayer::~VideoPlayer() {
     CancelSoundJob();
 }
 
+void VideoPlayer::PreloadDecoder() {
+    Engine::Current().Module<VideoSystem>().PreloadDecoder();
+}
+
 std::uint64_t VideoPlayer::FramesRead() const {
     return _decoder ? _decoder->FramesRead() : 0;
 }

@@ -39,6 +39,9 @@ public:
     /// 0..1; applies at once to the sound playing.
     float Volume() const { return _volume; }
     void SetVolume(float volume);
+    /// Loads the video decoder on a worker thread, so that the first Play() later does not wait
+    /// for its libraries (a frame's worth of work or more). Main thread.
+    static void PreloadDecoder();
     /// Bounds for the files opened from now on.
     const VideoLimits& Limits() const { return _limits; }
     void SetLimits(const VideoLimits& limits) { _limits = limits; }

@@ -18,6 +18,11 @@ std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file,
     return std::unique_ptr<VideoDecoder>(open(file.c_str(), &limits, &error));
 }
 
+void PreloadFfmpegVideo() {
+    std::string why;
+    LoadableModuleSymbol("video_ffmpeg", "StageOpenFfmpegVideo", why);
+}
+
 std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, const VideoLimits&,
                                             std::string& error) {
     error = "video decoding is off";

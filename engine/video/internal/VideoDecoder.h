@@ -47,6 +47,8 @@ public:
 /// or one whose picture is beyond `limits`.
 std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, const VideoLimits& limits,
                                               std::string& error);
+/// Loads the FFmpeg module (any thread; it is kept for the process).
+void PreloadFfmpegVideo();
 /// Refuses every file.
 std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path& file, const VideoLimits& limits,
                                             std::string& error);

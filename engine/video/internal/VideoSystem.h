@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -25,9 +26,16 @@ public:
         return _open(file, limits, error);
     }
     void SetOpener(Opener open) { _open = open ? std::move(open) : Opener(OpenNullVideo); }
+    /// Loads the FFmpeg module on a worker (once), so that the first file opened need not wait
+    /// for its libraries; an Open meanwhile waits for that load. The module waits for the worker
+    /// when it goes.
+    void PreloadDecoder() {
+        if (!_preload.valid()) _preload = std::async(std::launch::async, PreloadFfmpegVideo);
+    }
 
 private:
     Opener _open;
+    std::future<void> _preload;
 };
 
 }  // namespace Stage
