@@ -3,8 +3,10 @@
 // thousands of slots, a large video, and videos with huge or dense pictures or an hour of
 // sound (encoded when the benchmark starts). Each case starts a manager over a stand-in main menu
 // and runs 240 frames (four seconds of game) paced at 60 per second outside the timed part, as
-// the game would. Counters: mean and worst frame (ms) and the largest resident memory seen (MB),
-// to hold against the game's 16.7 ms frame and the stated 256 MB cap.
+// the game would. Counters: the mean, 99th percentile and worst frame (ms) and the largest
+// resident memory seen (MB), to hold against the game's frame budget (mean 8.33 ms, 99th
+// percentile 16.7 ms, a screen opening 50 ms) and the stated 256 MB cap. The host runs in the
+// same process, so the files it serves count in the resident memory too.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/hostile/HostileVideos.h"
 #include "engine/core/Console.h"
@@ -49,23 +52,24 @@ void HostileHost(benchmark::State& state, const Serve& serve) {
     HouseAds::Fixture fixture;
     serve(fixture);
     fixture.Start();
-    double worst = 0, total = 0, resident = 0;
-    std::int64_t frames = 0;
+    double resident = 0;
+    std::vector<double> frames;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         fixture.ui.world.Step();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        worst = std::max(worst, ms);
-        total += ms;
-        ++frames;
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         resident = std::max(resident, ResidentMb());
         std::this_thread::sleep_for(std::chrono::microseconds(16667));
         state.ResumeTiming();
     }
-    state.counters["mean_ms"] = total / static_cast<double>(frames);
-    state.counters["worst_ms"] = worst;
+    std::sort(frames.begin(), frames.end());
+    double total = 0;
+    for (const double ms : frames) total += ms;
+    state.counters["mean_ms"] = total / static_cast<double>(frames.size());
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+    state.counters["worst_ms"] = frames.back();
     state.counters["rss_MB"] = resident;
     TrellEngine::Log::IsDebug = true;
     Stage::Console::SetEcho(true);

@@ -30,6 +30,14 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
         transfer->tooLong = true;
         return CURL_WRITEFUNC_ERROR;  // stops the transfer
     }
+    if (transfer->body.capacity() == 0 && transfer->maxBytes != 0) {
+        // Room for the whole reply at once (the stated length, or the cap when none is stated):
+        // the body never moves as it grows, and pages not written take no memory.
+        curl_off_t length = -1;
+        curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        const auto cap = static_cast<curl_off_t>(transfer->maxBytes);
+        transfer->body.reserve(static_cast<std::size_t>(length >= 0 && length < cap ? length : cap));
+    }
     transfer->body.insert(transfer->body.end(), data, data + n);
     return n;
 }
