@@ -1,6 +1,8 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/internal/AudioSystem.h"
@@ -8,11 +10,27 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/video/internal/VideoDecoder.h"
 #include "engine/video/internal/VideoSystem.h"
 
 namespace Stage {
+namespace {
+
+/// The longer side, in screen pixels, of the raw image the pictures are drawn into; 0 when it
+/// has no place on a canvas.
+int DrawnSide(const RawImage& image) {
+    const auto* rect = image.Owner().Get<UiRect>();
+    const Canvas* canvas = image.GetCanvas();
+    if (!rect || !canvas) return 0;
+    const Vec2 size = rect->Size();
+    const float side = std::max(size.x, size.y) * canvas->RootCanvas()->ScaleFactor();
+    return side >= 1 ? static_cast<int>(std::ceil(side)) : 0;
+}
+
+}  // namespace
 
 VideoPlayer::VideoPlayer() = default;
 VideoPlayer::~VideoPlayer() {
@@ -43,7 +61,11 @@ bool VideoPlayer::Open() {
         _decoder.reset();  // it cannot seek: open it afresh
     }
     std::string error;
-    auto decoder = Engine::Current().Module<VideoSystem>().Open(_url, _limits, error);
+    // Pictures are made no larger than they are drawn.
+    VideoLimits limits = _limits;
+    if (const RawImage* image = _target.Get())
+        if (const int side = DrawnSide(*image); side > 0) limits.maxSide = std::min(limits.maxSide, side);
+    auto decoder = Engine::Current().Module<VideoSystem>().Open(_url, limits, error);
     if (!decoder) {
         Console::Error("VideoPlayer cannot play '" + _url + "': " + error);
         return false;

@@ -4,8 +4,9 @@
 // as a window would, only without drawing. A file that is missing or cannot be decoded is
 // reported in the log and changes nothing else: the player keeps its state and its last picture.
 // The file's picture size, the decoding work per frame and the length of its sound are bounded
-// (VideoLimits); the sound is decoded on a worker thread and starts when it is ready. Main
-// thread only (but for that worker); everything ends with the component.
+// (VideoLimits), and pictures are scaled to the size their raw image is drawn at on its canvas; the sound is
+// decoded on a worker thread and starts when it is ready. Main thread only (but for that worker); everything
+// ends with the component.
 
 #include <atomic>
 #include <filesystem>
