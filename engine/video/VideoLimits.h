@@ -15,6 +15,9 @@ struct VideoLimits {
     /// Decoding work per game frame, in source pixels (at least one picture): when the video
     /// falls behind, only the latest due picture of that work is shown.
     std::uint64_t pixelsPerFrame = 1920u * 1088u;
+    /// Packets read from the file per game frame, of any stream (a sound track with no more
+    /// pictures is read through this many at a time).
+    int packetsPerFrame = 256;
     /// Seconds of sound taken from the file; the rest of a longer track is not played.
     double maxSoundSeconds = 60;
 };

@@ -97,13 +97,18 @@ bool OpenStream(const std::filesystem::path& file, AVMediaType kind, Stream& out
     return true;
 }
 
-/// Feeds packets of `stream` until the decoder gives a frame; false at the end (after the
-/// decoder was flushed so its last frames come out too).
-bool NextFrame(Stream& stream, AVPacket& packet, AVFrame& frame, bool& flushed) {
+enum class Got { Frame, End, Later };
+
+/// Feeds packets of `stream` until the decoder gives a frame: End at the end (after the decoder
+/// was flushed so its last frames come out too), Later once `packets` (when given) ran out, to
+/// go on from there the next time. Packets of other streams count too: a long sound track after
+/// the last picture is read through a bounded number at a time.
+Got NextFrame(Stream& stream, AVPacket& packet, AVFrame& frame, bool& flushed, int* packets = nullptr) {
     while (true) {
         const int rc = avcodec_receive_frame(stream.codec.get(), &frame);
-        if (rc == 0) return true;
-        if (rc != AVERROR(EAGAIN) || flushed) return false;
+        if (rc == 0) return Got::Frame;
+        if (rc != AVERROR(EAGAIN) || flushed) return Got::End;
+        if (packets && (*packets)-- <= 0) return Got::Later;
         if (av_read_frame(stream.format.get(), &packet) < 0) {
             avcodec_send_packet(stream.codec.get(), nullptr);
             flushed = true;
@@ -165,7 +170,7 @@ std::vector<std::uint8_t> SoundAsWav(const std::filesystem::path& file, double m
     FramePtr frame(av_frame_alloc());
     bool flushed = false;
     while (samples.size() < maxSamples && !cancel.load(std::memory_order_relaxed) &&
-           NextFrame(sound, *packet, *frame, flushed)) {
+           NextFrame(sound, *packet, *frame, flushed) == Got::Frame) {
         const int room = swr_get_out_samples(resampler, frame->nb_samples);
         if (room <= 0) {
             av_frame_unref(frame.get());
@@ -204,6 +209,7 @@ public:
         }
         FitWithin(c->width, c->height, std::max(1, limits.maxSide));
         _framesPerCall = std::max<std::uint64_t>(1, limits.pixelsPerFrame / pixels);
+        _packetsPerCall = std::max(1, limits.packetsPerFrame);
         if (c->pix_fmt == AV_PIX_FMT_NONE || !sws_isSupportedInput(c->pix_fmt)) {
             error = "unsupported pixel format";
             return false;
@@ -230,10 +236,11 @@ public:
 
     bool DecodeTo(double time, Bitmap& target) override {
         std::uint64_t budget = _framesPerCall;
+        int packets = _packetsPerCall;
         bool due = false;
         while (true) {
             if (!_pending) {
-                if (budget == 0 || !Decode()) break;
+                if (budget == 0 || !Decode(packets)) break;
                 --budget;
             }
             if (_shownAny && _pendingTime > time) break;  // the very first frame shows at once
@@ -267,14 +274,17 @@ public:
     }
 
 private:
-    /// Decodes the next frame into the pending slot; false at the end.
-    bool Decode() {
+    /// Decodes the next frame into the pending slot, reading at most `packets`; false at the end
+    /// or when they ran out first.
+    bool Decode(int& packets) {
         if (_ended) return false;
         if (!_packet) _packet.reset(av_packet_alloc());
         if (!_frame) _frame.reset(av_frame_alloc());
         if (!_due) _due.reset(av_frame_alloc());
         av_frame_unref(_frame.get());
-        if (!NextFrame(_video, *_packet, *_frame, _flushed)) {
+        const Got got = NextFrame(_video, *_packet, *_frame, _flushed, &packets);
+        if (got == Got::Later) return false;
+        if (got == Got::End) {
             _ended = true;
             return false;
         }
@@ -309,6 +319,7 @@ private:
     double _timeBase = 0;
     int _width = 0, _height = 0;
     std::uint64_t _framesPerCall = 1;
+    int _packetsPerCall = 1;
     std::uint64_t _framesRead = 0;
     PacketPtr _packet;
     FramePtr _frame;  // the next picture, decoded and not yet due

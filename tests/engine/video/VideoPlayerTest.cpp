@@ -137,6 +137,17 @@ TEST_F(VideoPlayerTest, BehindItsTimeTheDecoderDoesABoundedWorkAndShowsOnlyTheLa
     world.Step();
     EXPECT_EQ(player->FramesRead(), read + 6);
     EXPECT_EQ(player->FramesDecoded(), shown + 2);
+
+    // Packets of the sound track count too: one packet a frame is at most one picture, and
+    // fewer where the sound's packets come between.
+    limits.packetsPerFrame = 1;
+    player->SetLimits(limits);
+    player->SetUrl(TestVideo::File("peach").string());
+    player->Play();
+    const auto start = player->FramesRead();
+    world.Step(20);
+    EXPECT_GT(player->FramesRead(), start);
+    EXPECT_LT(player->FramesRead(), start + 20);
 }
 
 TEST_F(VideoPlayerTest, LargePicturesAreScaledToFitOrRefusedAndTheSoundStopsAtItsLength) {
