@@ -75,9 +75,10 @@ TEST_F(WebLimitsTest, SilentAndTricklingHostsFailAtTheLowSpeedLimitAndUnmadeConn
     TestWeb::DeafHost deaf;
     const auto start = std::chrono::steady_clock::now();
     auto unmade = Fetch(deaf.Url("/x"), WebLimits{.connectSeconds = 0.5});
+    const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_TRUE(unmade->IsNetworkError());
-    EXPECT_NE(unmade->ErrorText().find("onnect"), std::string::npos) << unmade->ErrorText();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_GE(waited, std::chrono::milliseconds(450)) << unmade->ErrorText();  // waited, not refused
+    EXPECT_LT(waited, std::chrono::seconds(4));
 }
 
 TEST_F(WebLimitsTest, ALogQuotesOnlyTheHeadOfAReplyCutAtAWholeCharacter) {
