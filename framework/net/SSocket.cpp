@@ -60,7 +60,7 @@ void SSocket::OnConnected(std::uint64_t generation, bool ok, const std::function
     }
     if (connected) {
         Log::Critical("SSocket:创建异步连接成功...");
-        StartReceive(generation);
+        StartReceive(generation, false);
     } else {
         Log::Error("SSocket:创建异步连接失败...");
     }
@@ -89,7 +89,7 @@ bool SSocket::UDPConnect(const std::string& ip, int port) {
     }
     Log::Debug("UDPConnect:" + _remoteIp.ToString());
     _connectInfo.IsConnect = true;
-    StartReceive(generation);
+    StartReceive(generation, true);
     return true;
 }
 
@@ -159,9 +159,11 @@ std::size_t SSocket::BlockedCount() const {
     return _receiveBlockList.size();
 }
 
-void SSocket::StartReceive(std::uint64_t generation) {
+void SSocket::StartReceive(std::uint64_t generation, bool datagram) {
     _socket.StartReceive({
-        [this, generation](std::span<const std::uint8_t> bytes) { return OnBytes(generation, bytes); },
+        [this, generation, datagram](std::span<const std::uint8_t> bytes) {
+            return OnBytes(generation, datagram, bytes);
+        },
         [this, generation](SocketIo::ReceiveEnd end, const std::string& text) {
             OnReceiveEnd(generation, end, text);
         },
@@ -196,52 +198,46 @@ std::size_t SSocket::Route(SReadPacket packet) {
     return dropped;
 }
 
-bool SSocket::Cut(std::span<const std::uint8_t> bytes, std::vector<SReadPacket>& packets) {
-    if (_socketType == SSocketType::tcp) {
-        _receiveCache.SetMaxPacketLen(MaxPacketLen);
-        const auto broken = _receiveCache.Feed(
-            bytes, [&](std::span<const std::uint8_t> whole) { packets.emplace_back(whole); });
-        if (broken.broken)
-            Log::Error(
-                fmt::format("SSocket: broken packet stream (length field {}), closing", broken.length));
-        return !broken.broken;
-    }
-    // A datagram stands alone: whole packets filling it exactly, or nothing.
-    if (bytes.size() > SocketIo::ReceiveSize) {
-        LogPacketLine(
-            _receiveLines, &Log::Warning<std::string>,
-            fmt::format("SSocket: a datagram longer than {} bytes, dropped", SocketIo::ReceiveSize));
-        return true;
-    }
-    const auto wholes = PacketStreamCutter::WholePackets(bytes, MaxPacketLen);
-    if (!wholes) {
-        LogPacketLine(_receiveLines, &Log::Warning<std::string>,
-                      "SSocket: a datagram that is not whole packets, dropped");
-        return true;
-    }
-    for (const auto& whole : *wholes) packets.emplace_back(whole);
-    return true;
-}
-
-bool SSocket::OnBytes(std::uint64_t generation, std::span<const std::uint8_t> bytes) {
+bool SSocket::OnBytes(std::uint64_t generation, bool datagram, std::span<const std::uint8_t> bytes) {
     struct Arrival {
         std::int16_t mesgId;
         std::size_t bodyLen;
     };
+    std::vector<SReadPacket> packets;
+    if (datagram) {
+        // A datagram stands alone: whole packets filling it exactly, or nothing.
+        static const std::string tooLong =
+            fmt::format("SSocket: a datagram longer than {} bytes, dropped", SocketIo::ReceiveSize);
+        const char* refused = nullptr;
+        if (bytes.size() > SocketIo::ReceiveSize) {
+            refused = tooLong.c_str();
+        } else if (const auto wholes = PacketStreamCutter::WholePackets(bytes, MaxPacketLen)) {
+            for (const auto& whole : *wholes) packets.emplace_back(whole);
+        } else {
+            refused = "SSocket: a datagram that is not whole packets, dropped";
+        }
+        if (refused) {
+            LogPacketLine(_receiveLines, &Log::Warning<std::string>, refused);
+            return true;
+        }
+    }
     std::vector<Arrival> arrivals;
     std::size_t dropped = 0;
     std::uint64_t droppedSoFar;
-    bool whole;
+    PacketStreamCutter::Broken broken;
     {
         std::lock_guard guard(_lock);
         if (generation != _generation) return false;
-        std::vector<SReadPacket> packets;
-        whole = Cut(bytes, packets);
+        if (!datagram) {
+            _receiveCache.SetMaxPacketLen(MaxPacketLen);
+            broken = _receiveCache.Feed(
+                bytes, [&](std::span<const std::uint8_t> whole) { packets.emplace_back(whole); });
+            if (broken.broken) _receiveEnded = true;
+        }
         for (SReadPacket& packet : packets) {
             arrivals.push_back({packet.MesgId(), packet.Body().size()});
             dropped += Route(std::move(packet));
         }
-        if (!whole) _receiveEnded = true;
         droppedSoFar = _dropped;
     }
     for (const Arrival& a : arrivals)
@@ -250,7 +246,11 @@ bool SSocket::OnBytes(std::uint64_t generation, std::span<const std::uint8_t> by
     if (dropped > 0 && _dropLines.Take(1) == LogBudget::Answer::Log)
         Log::Warning(
             fmt::format("SSocket: the receive queue is full, {} packets dropped so far", droppedSoFar));
-    return whole;
+    if (broken.broken) {
+        Log::Error(fmt::format("SSocket: broken packet stream (length field {}), closing", broken.length));
+        return false;
+    }
+    return true;
 }
 
 void SSocket::LogPacketLine(LogBudget& budget, void (*write)(const std::string&), const std::string& line) {

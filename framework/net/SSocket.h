@@ -102,10 +102,10 @@ private:
     /// Ends a pending attempt (its callback has run when this returns) and starts a new
     /// generation.
     std::uint64_t EndAttempts();
-    void StartReceive(std::uint64_t generation);
-    bool OnBytes(std::uint64_t generation, std::span<const std::uint8_t> bytes);
-    /// Cuts received bytes into packets under the lock; false when they broke the stream.
-    bool Cut(std::span<const std::uint8_t> bytes, std::vector<SReadPacket>& packets);
+    void StartReceive(std::uint64_t generation, bool datagram);
+    /// Takes one receive's bytes: a datagram on its own, stream bytes through the cache. False
+    /// when they broke the stream (or belong to an older generation): the loop ends.
+    bool OnBytes(std::uint64_t generation, bool datagram, std::span<const std::uint8_t> bytes);
     /// Logs one line about one packet with `write`, within the budget.
     void LogPacketLine(LogBudget& budget, void (*write)(const std::string&), const std::string& line);
     void OnReceiveEnd(std::uint64_t generation, SocketIo::ReceiveEnd end, const std::string& text);
