@@ -87,7 +87,12 @@ struct SocketIo::State {
             writing = false;
             queuedBytes -= writes.front().size();
             writes.pop_front();
-            if (ec && sendFailed) sendFailed(ec.message());
+            if (ec) {
+                // The stream is broken: what waits behind would fail the same way, one line each.
+                for (const auto& w : writes) queuedBytes -= w.size();
+                writes.clear();
+                if (sendFailed) sendFailed(ec.message());
+            }
             WriteNext();
         };
         if (auto* t = std::get_if<tcp::socket>(&socket)) {

@@ -45,7 +45,8 @@ public:
     };
     using ConnectDone = std::function<void(bool ok, const std::string& errorText)>;
 
-    /// `sendFailed(errorText)` runs on the completion thread when queued bytes cannot be sent.
+    /// `sendFailed(errorText)` runs on the completion thread when a write fails; the bytes queued
+    /// behind it are dropped with it.
     explicit SocketIo(std::function<void(const std::string&)> sendFailed = {});
     ~SocketIo();
     SocketIo(const SocketIo&) = delete;
