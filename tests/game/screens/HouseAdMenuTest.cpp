@@ -12,6 +12,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "framework/resources/PromoSettings.h"
 #include "game/screens/UiMenuPanel.h"
+#include "tests/fixtures/web/StepUntil.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace Mirel {
@@ -29,7 +30,8 @@ TEST(HouseAdMenu, TheGameScenesManagerOpensTheVideoOverTheMenuAndAGameStartHides
     SampleHost host;
     Testing::StartedGame game;
     Stage::TestWorld& world = game.World();
-    for (int i = 0; i < 30 && !world.HasLine("视频下载结束..."); ++i) world.Step();
+    // The videos are written on a worker: frames until they are stored, in wall time.
+    ASSERT_TRUE(TestWeb::StepUntil(world, [&] { return world.HasLine("视频下载结束..."); }));
     world.Step();
 
     auto* manager = TrellEngine::TrellAdManager::Live();
