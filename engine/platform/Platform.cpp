@@ -1,0 +1,50 @@
+#include "engine/platform/Platform.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/threading.h>
+#endif
+
+namespace Stage::Platform {
+
+#ifdef __EMSCRIPTEN__
+
+bool HasThreads() {
+    return emscripten_has_threading_support();
+}
+
+bool OpensDevicesOffThread() {
+    return false;
+}
+
+bool HostPacesFrames() {
+    return true;
+}
+
+void PersistentDataChanged() {
+    // The page's loader mounted the folder on IndexedDB and read it before the game started.
+    // Writes that come while one copy runs are taken by a second copy after it.
+    MAIN_THREAD_ASYNC_EM_ASM({
+        if (Module.lumbraSyncProfile) Module.lumbraSyncProfile();
+    });
+}
+
+#else
+
+bool HasThreads() {
+    return true;
+}
+
+bool OpensDevicesOffThread() {
+    return true;
+}
+
+bool HostPacesFrames() {
+    return false;
+}
+
+void PersistentDataChanged() {}
+
+#endif
+
+}  // namespace Stage::Platform
