@@ -6,13 +6,15 @@
 if(NOT LUMBRA_WEB_PREFIX)
     message(FATAL_ERROR "The browser build needs LUMBRA_WEB_PREFIX (scripts/web sets it)")
 endif()
-separate_arguments(LUMBRA_WEB_FLAGS_LIST UNIX_COMMAND "${LUMBRA_WEB_FLAGS}")
-separate_arguments(LUMBRA_WEB_LINK_FLAGS_LIST UNIX_COMMAND "${LUMBRA_WEB_LINK_FLAGS}")
+# The flags are single words; their quotes belong to emscripten's lists (-sX=['a','b']).
+string(REGEX REPLACE " +" ";" LUMBRA_WEB_FLAGS_LIST "${LUMBRA_WEB_FLAGS}")
+string(REGEX REPLACE " +" ";" LUMBRA_WEB_LINK_FLAGS_LIST "${LUMBRA_WEB_LINK_FLAGS}")
 add_compile_options(${LUMBRA_WEB_FLAGS_LIST})
 add_link_options(${LUMBRA_WEB_FLAGS_LIST})
 
 # Sources under a browser/ folder replace these desktop back ends.
-set(LUMBRA_WEB_REPLACED "/web/internal/CurlWebBackend\\.cpp$|/net/SocketIo\\.cpp$")
+set(LUMBRA_WEB_REPLACED
+    "/web/internal/CurlWebBackend\\.cpp$|/net/SocketIo\\.cpp$|/audio/internal/AlsaSoundServerLog\\.cpp$")
 
 # The engine's back-end libraries, in link order (a library before what it needs).
 function(lumbra_web_backends target)

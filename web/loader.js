@@ -6,7 +6,7 @@
 
 const kDesignAspect = 720 / 1280;
 // Launch flags a link may carry (?lang=ja&autoplay=2); others stay the desktop's.
-const kQueryFlags = ['lang', 'autoplay', 'seed', 'fixed-dt', 'frames', 'fps', 'headless', 'screen'];
+const kQueryFlags = ['lang', 'autoplay', 'seed', 'fixed-dt', 'frames', 'fps', 'headless', 'screen', 'frame-log'];
 
 const canvas = document.getElementById('canvas');
 const statusLine = document.getElementById('status');
@@ -115,6 +115,9 @@ async function start() {
     variant,
     lumbraSyncProfile: syncProfile,
     profileStored: () => !syncing && !syncAgain,
+    // Times since navigation of the first frames shown, for the benchmark (the menu is complete at the third).
+    frameTimes: [],
+    postMainLoop: () => { if (Module.frameTimes.length < 3) Module.frameTimes.push(performance.now()); },
     onGameEnd: (code) => { Module.gameEnded = code; console.log(`Lumbra: the game ended (${code})`); },
     preRun: [() => {
       // SDL keeps the per-user folder under /libsdl; the stored copy is read before main runs.

@@ -1,6 +1,7 @@
 # The browser build's recipe: every flag of the dependency prefix and of the game in one place.
-# Sourced by scripts/web; its own text (with the compiler's version and the source packages'
-# versions) names the cache folder, so a change here builds the prefix anew.
+# Sourced by scripts/web. The libraries' part (packages, variants and their flags, with the build
+# steps and the compiler's version) names the cache folder, so a change there builds the prefix
+# anew; the game's flags at the end do not.
 
 # Debian source packages of the libraries the game links.
 WEB_SOURCE_PACKAGES=(zlib libpng1.6 freetype harfbuzz libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer
@@ -34,8 +35,10 @@ web_cmake_options() {
 }
 
 # The game's link flags beyond the variant's (the libraries themselves are linked by path:
-# a -lSDL2_mixer would quietly pick emscripten's downloading port).
+# a -lSDL2_mixer would quietly pick emscripten's downloading port). SDL's audio calls two
+# functions of emscripten's library from inline script, which the linker cannot see: they are
+# named in web/library-functions.txt (WEB_REPO: the repository, set by scripts/web).
 WEB_GAME_LINK_FLAGS="-sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sFETCH=1 -lidbfs.js \
--sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -sEXPORTED_RUNTIME_METHODS=['callMain'] \
--sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['\$autoResumeAudioContext','\$dynCall']"
+-sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=['callMain'] \
+-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@$WEB_REPO/web/library-functions.txt"
 WEB_GAME_MT_LINK_FLAGS="-sPTHREAD_POOL_SIZE=4"

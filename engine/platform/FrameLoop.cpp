@@ -4,6 +4,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+// EM_ASM blocks name their arguments $0, $1, ...
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
 
 #include <chrono>
 #endif

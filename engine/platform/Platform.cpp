@@ -2,6 +2,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+// EM_ASM blocks name their arguments $0, $1, ...
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
 #include <emscripten/threading.h>
 #endif
 
@@ -29,6 +31,14 @@ void PersistentDataChanged() {
     });
 }
 
+void Vibrate(int milliseconds) {
+    MAIN_THREAD_ASYNC_EM_ASM(
+        {
+            if (navigator.vibrate) navigator.vibrate($0);
+        },
+        milliseconds);
+}
+
 #else
 
 bool HasThreads() {
@@ -44,6 +54,8 @@ bool HostPacesFrames() {
 }
 
 void PersistentDataChanged() {}
+
+void Vibrate(int /*milliseconds*/) {}
 
 #endif
 

@@ -23,4 +23,8 @@ bool HostPacesFrames();
 /// system already keeps it.
 void PersistentDataChanged();
 
+/// One vibration of `milliseconds` where the device has a vibrator the program may reach without
+/// a native bridge: the browser's vibration call where it has one; nothing on the desktop.
+void Vibrate(int milliseconds);
+
 }  // namespace Stage::Platform

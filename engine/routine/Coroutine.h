@@ -12,6 +12,9 @@ using SuspendAlways = std::suspend_always;
 }  // namespace Stage
 #else
 #include <experimental/coroutine>
+// Clang 14 warns at every co_await that it will drop the experimental names; this library has
+// no others. (It stays off for the rest of each file that includes this header.)
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace Stage {
 template <class Promise = void>
 using CoroutineHandle = std::experimental::coroutine_handle<Promise>;
