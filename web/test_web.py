@@ -8,6 +8,7 @@ import argparse
 import json
 import pathlib
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -50,11 +51,14 @@ def serve(isolation):
     return process, match.group(1)
 
 
-def native(args, data_dir, timeout=300):
-    run = subprocess.run([OPTIONS.native, "--headless", "--data-dir", str(data_dir), *args],
+def native(args, timeout=300):
+    """Runs the desktop game headless on a new player's profile; its standard output."""
+    data_dir = tempfile.mkdtemp(prefix="lumbra-native-")
+    run = subprocess.run([OPTIONS.native, "--headless", "--data-dir", data_dir, *args],
                          capture_output=True, text=True, timeout=timeout,
                          env={"SDL_AUDIODRIVER": "dummy", "SDL_VIDEODRIVER": "dummy", "ASAN_OPTIONS": "detect_leaks=0",
                               "PATH": "/usr/bin:/bin"})
+    shutil.rmtree(data_dir, ignore_errors=True)
     if run.returncode != 0:
         raise Failure(f"the native game failed ({run.returncode}): {run.stderr[-2000:]}")
     return run.stdout
@@ -82,7 +86,7 @@ def no_errors(page):
 def test_menu_matches_native(browser, urls, work):
     native_png = work / "menu-native.png"
     native(["--frames", str(MENU_FRAMES), "--fixed-dt", "0.0166667", "--lang", "en",
-            "--screenshot", str(native_png)], work / "native-profile")
+            "--screenshot", str(native_png)])
     page = browser.new_page(f"{urls['isolated']}?lang=en&{FIXED}&frames={MENU_FRAMES}")
     game_end(page, 120)
     time.sleep(0.3)  # the last frame reaches the screen
@@ -130,7 +134,7 @@ def test_touch_starts_a_level_and_lands_a_block(browser, urls, work):
 
 
 def test_autoplay_summary_matches_native(browser, urls, work):
-    expected = summary_line(native(["--autoplay=2", "--seed", "7", "--fixed-dt", "0.0166667"], work / "native-bot"))
+    expected = summary_line(native(["--autoplay=2", "--seed", "7", "--fixed-dt", "0.0166667"]))
     check(expected, "the native game printed no summary line")
     page = browser.new_page(f"{urls['isolated']}?autoplay=2&seed=7&{FIXED}")
     line = page.wait_for_line(r"^autoplay: \d+ games", 600)
@@ -148,14 +152,14 @@ def test_coins_survive_a_reload(browser, urls, work):
     page.navigate(f"{urls['isolated']}?{FIXED}&frames=10&headless")
     game_end(page, 60)
     started = page.wait_for_line(r"\[Info\] LocalDataMgr: \{", 5)
-    after = json.loads(started.split("LocalDataMgr: ", 1)[1])
+    after, _ = json.JSONDecoder().raw_decode(started.split("LocalDataMgr: ", 1)[1])
     check(after.get("Coin") == before["Coin"], f"coins after the reload: {after.get('Coin')}, before: {before['Coin']}")
     no_errors(page)
     page.close()
 
 
 def test_page_without_isolation_plays(browser, urls, work):
-    expected = summary_line(native(["--autoplay=1", "--seed", "7", "--fixed-dt", "0.0166667"], work / "native-one"))
+    expected = summary_line(native(["--autoplay=1", "--seed", "7", "--fixed-dt", "0.0166667"]))
     page = browser.new_page(f"{urls['plain']}?autoplay=1&seed=7&{FIXED}&headless")
     line = page.wait_for_line(r"^autoplay: \d+ games", 300)
     check(page.evaluate("self.crossOriginIsolated") is False, "the plain server's page is isolated")

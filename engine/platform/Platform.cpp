@@ -34,7 +34,9 @@ void PersistentDataChanged() {
 void Vibrate(int milliseconds) {
     MAIN_THREAD_ASYNC_EM_ASM(
         {
-            if (navigator.vibrate) navigator.vibrate($0);
+            // A page may vibrate only once the player has touched it (else the browser warns).
+            const active = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+            if (navigator.vibrate && active) navigator.vibrate($0);
         },
         milliseconds);
 }
