@@ -26,7 +26,7 @@ class Browser:
         self.process = subprocess.Popen(
             ["chromium", "--headless=new", "--no-sandbox", "--remote-debugging-port=0",
              f"--user-data-dir={self.profile}", "--no-first-run", "--no-default-browser-check",
-             "--autoplay-policy=no-user-gesture-required", "--use-gl=angle", "--use-angle=swiftshader",
+             "--use-gl=angle", "--use-angle=swiftshader",
              "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         address = self._wait_for_address(start_timeout)
@@ -144,7 +144,7 @@ class Page:
         method, params = event["method"], event.get("params", {})
         if method == "Runtime.consoleAPICalled":
             text = " ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", []))
-            text = re.sub(r"</?color[^>]*>", "", text)  # the game log's colour mark-up
+            text = re.sub(r"</?color[^>]*>|\x1b\[[0-9;]*m", "", text)  # the game log's colours
             self.console.append((params.get("type"), text))
         elif method == "Runtime.exceptionThrown":
             details = params.get("exceptionDetails", {})

@@ -147,6 +147,16 @@ if (offline) {
 function keepOffline(names) {
   if (offline) navigator.serviceWorker.ready.then((registration) => registration.active.postMessage({ store: names }));
 }
+// Browsers start a page's sound suspended and let it resume only in a gesture: the first touch's
+// end (a touch's start does not count as one), click or key. SDL only listens to the touch's start.
+function resumeSound() {
+  const context = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+  if (context && context.state === 'suspended') context.resume();
+}
+for (const gesture of ['touchend', 'pointerup', 'mousedown', 'keydown']) {
+  document.addEventListener(gesture, resumeSound, { capture: true });
+}
+
 // The game takes every touch: no scrolling, zooming or long-press menu around it.
 document.addEventListener('touchmove', (event) => event.preventDefault(), { passive: false });
 start().catch((error) => {

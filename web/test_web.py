@@ -115,6 +115,8 @@ def test_touch_starts_a_level_and_lands_a_block(browser, urls, work):
     page.wait_for_line(r"\[Info\] LocalDataMgr: ", 60)
     time.sleep(2.5)  # the menu's opening animation
     page.screenshot(str(work / "phone-menu.png"))
+    audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    check(page.evaluate(audio) == "suspended", f"sound before the first touch: {page.evaluate(audio)}")
     page.touch(*design_point(page, 360, 855))  # the level button
     page.wait_for_line(r"\[Debug\] Btn_Guanka", 15)
     time.sleep(1.0)
@@ -127,6 +129,7 @@ def test_touch_starts_a_level_and_lands_a_block(browser, urls, work):
     page.screenshot(str(work / "phone-play.png"))
     check(any("JumpHandler" in line for line in page.lines()), "no tap reached the girl")
     check(landed, "no block landed within 40 s of taps")
+    check(page.evaluate(audio) == "running", f"sound after the first touch: {page.evaluate(audio)}")
     time.sleep(1.0)
     page.screenshot(str(work / "phone-landed.png"))
     no_errors(page)
