@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
     // The frame loop is the platform's: a browser runs the frames, and what follows runs after the
     // last one.
     return Stage::RunFrameLoop(engine, parsed.options.frames, [&]() -> int {
+        frameLog.reset();  // complete on disk even where main never returns (a browser)
         if (start.Failed()) return 1;
         // A run ended before the bot was done still says what it played.
         if (bot && !bot->Finished()) Stage::Console::Normal(bot->Interim().Line());
