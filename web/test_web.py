@@ -192,8 +192,29 @@ def test_damaged_profile_is_kept_aside(browser, urls, work):
     page.close()
 
 
+def test_second_visit_plays_offline(browser, urls, work):
+    server, url = serve(True)  # its own server, to be stopped
+    try:
+        start = f"{url}?{FIXED}&frames=10&headless"
+        page = browser.new_page(start)
+        game_end(page, 60)
+        stored = ("caches.keys().then(keys => keys.length ? caches.open(keys[0]).then(c => c.keys())"
+                  ".then(r => r.map(q => new URL(q.url).pathname)) : [])")
+        page.wait_for("the offline copy of the game",
+                      lambda: "/lumbra-mt.wasm" in page.evaluate(stored) and "/assets.data" in page.evaluate(stored), 60)
+    finally:
+        server.terminate()
+        server.wait(timeout=10)
+    page.navigate(start)
+    game_end(page, 60)
+    check(page.evaluate("Module.variant") == "mt", "the offline copy lost the isolation headers")
+    no_errors(page)
+    page.close()
+
+
 TESTS = [test_menu_matches_native, test_touch_starts_a_level_and_lands_a_block, test_autoplay_summary_matches_native,
-         test_coins_survive_a_reload, test_page_without_isolation_plays, test_damaged_profile_is_kept_aside]
+         test_coins_survive_a_reload, test_page_without_isolation_plays, test_damaged_profile_is_kept_aside,
+         test_second_visit_plays_offline]
 
 
 def main():
