@@ -13,8 +13,8 @@ add_compile_options(${LUMBRA_WEB_FLAGS_LIST})
 add_link_options(${LUMBRA_WEB_FLAGS_LIST})
 
 # Sources under a browser/ folder replace these desktop back ends.
-set(LUMBRA_WEB_REPLACED
-    "/web/internal/CurlWebBackend\\.cpp$|/net/SocketIo\\.cpp$|/audio/internal/AlsaSoundServerLog\\.cpp$")
+string(CONCAT LUMBRA_WEB_REPLACED "/web/internal/CurlWebBackend\\.cpp$|/net/SocketIo\\.cpp$"
+       "|/audio/internal/AlsaSoundServerLog\\.cpp$|/video/internal/FfmpegVideoModule\\.cpp$")
 
 # The engine's back-end libraries, in link order (a library before what it needs).
 function(lumbra_web_backends target)
@@ -26,7 +26,8 @@ function(lumbra_web_backends target)
         ${lib}/libharfbuzz.a ${lib}/libfreetype.a ${lib}/libpng16.a
         ${lib}/libbox2d.a ${lib}/libBulletDynamics.a ${lib}/libBulletCollision.a ${lib}/libLinearMath.a
         ${lib}/libzip.a ${lib}/libz.a)
-    # No video decoder module exists in the browser: the video screen says so and stays closed.
+    # No loadable modules in the browser (the video decoder is not there: the video screen says so
+    # and stays closed).
     target_compile_definitions(${target} PRIVATE LUMBRA_MODULE_DIR="/lib/lumbra")
 endfunction()
 

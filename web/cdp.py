@@ -97,7 +97,8 @@ class Browser:
             time.sleep(0.01)
         raise BrowserError(f"{method} had no answer within {timeout} s")
 
-    def new_page(self, url, width=720, height=1280, scale=1, mobile=False):
+    def new_page(self, url, width=720, height=1280, scale=1, mobile=False, before=None):
+        """A page in a new browser context; `before` is script run in it before the page's own."""
         context = self.call("Target.createBrowserContext")["browserContextId"]
         target = self.call("Target.createTarget", {"url": "about:blank", "browserContextId": context})["targetId"]
         session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
@@ -106,6 +107,8 @@ class Browser:
             self.call(domain, session=session)
         self.call("Emulation.setDeviceMetricsOverride",
                   {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile}, session=session)
+        if before:
+            self.call("Page.addScriptToEvaluateOnNewDocument", {"source": before}, session=session)
         if mobile:
             self.call("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5}, session=session)
         page.navigate(url)

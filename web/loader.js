@@ -24,8 +24,11 @@ function letterbox() {
 window.addEventListener('resize', letterbox);
 letterbox();
 
+// A page that embeds the game (or a test driving it) may set window.lumbraArguments before this
+// script runs: flags beyond those a link may carry, the house-ad host among them.
 function launchArguments(search) {
   const args = ['--assets', '/assets'];
+  if (Array.isArray(window.lumbraArguments)) args.push(...window.lumbraArguments.filter((a) => typeof a === 'string'));
   for (const [name, value] of new URLSearchParams(search)) {
     if (!kQueryFlags.includes(name)) {
       console.warn(`Lumbra: the link's "${name}" is not a launch flag a page takes; ignored`);
@@ -117,7 +120,11 @@ async function start() {
     profileStored: () => !syncing && !syncAgain,
     // Times since navigation of the first frames shown, for the benchmark (the menu is complete at the third).
     frameTimes: [],
-    postMainLoop: () => { if (Module.frameTimes.length < 3) Module.frameTimes.push(performance.now()); },
+    framesShown: 0,
+    postMainLoop: () => {
+      Module.framesShown += 1;
+      if (Module.frameTimes.length < 3) Module.frameTimes.push(performance.now());
+    },
     onGameEnd: (code) => { Module.gameEnded = code; console.log(`Lumbra: the game ended (${code})`); },
     preRun: [() => {
       // SDL keeps the per-user folder under /libsdl; the stored copy is read before main runs.

@@ -2,7 +2,8 @@
 """Serves the browser build on 127.0.0.1 with the two headers that let the page use threads
 (Cross-Origin-Opener-Policy: same-origin, Cross-Origin-Embedder-Policy: require-corp), gzipped
 when the browser takes it. --no-isolation leaves the headers out: the page then plays without
-threads. Prints the address once it listens."""
+threads. --allow-origin ORIGIN lets pages of that origin read the files (a house-ad host for
+the game's page). Prints the address once it listens."""
 import argparse
 import functools
 import gzip
@@ -16,12 +17,16 @@ TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".webmanifest": 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
     isolation = True
+    allow_origin = None
     zipped = {}  # path -> (modification time, gzipped bytes)
 
     def end_headers(self):
         if self.isolation:
             self.send_header("Cross-Origin-Opener-Policy", "same-origin")
             self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        if self.allow_origin:
+            self.send_header("Access-Control-Allow-Origin", self.allow_origin)
+            self.send_header("Cross-Origin-Resource-Policy", "cross-origin")
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
@@ -55,8 +60,10 @@ def main():
     parser.add_argument("--root", required=True)
     parser.add_argument("--port", type=int, default=8023)
     parser.add_argument("--no-isolation", action="store_true")
+    parser.add_argument("--allow-origin")
     options = parser.parse_args()
     Handler.isolation = not options.no_isolation
+    Handler.allow_origin = options.allow_origin
     handler = functools.partial(Handler, directory=options.root)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), handler)
     print(f"Lumbra is served at http://127.0.0.1:{server.server_address[1]}/", flush=True)

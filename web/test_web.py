@@ -38,10 +38,12 @@ def check(condition, message):
         raise Failure(message)
 
 
-def serve(isolation):
-    command = ["/usr/bin/python3", str(ROOT / "web/serve.py"), "--root", str(ROOT / "build/web"), "--port", "0"]
+def serve(isolation, root=ROOT / "build/web", allow_origin=None):
+    command = ["/usr/bin/python3", str(ROOT / "web/serve.py"), "--root", str(root), "--port", "0"]
     if not isolation:
         command.append("--no-isolation")
+    if allow_origin:
+        command += ["--allow-origin", allow_origin]
     process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
     line = process.stdout.readline()
     match = re.search(r"(http://127\.0\.0\.1:\d+/)", line)
@@ -212,9 +214,44 @@ def test_second_visit_plays_offline(browser, urls, work):
     page.close()
 
 
+def test_house_ads_come_through_fetch(browser, urls, work):
+    """The house-ad files, fetched from a host that allows the page's origin; a host that does not
+    is refused by the browser, and the game plays on."""
+    page_origin = urls["isolated"].rstrip("/")
+    allowing, allowing_url = serve(False, ROOT / "tools/promo-host", allow_origin=page_origin)
+    refusing, refusing_url = serve(False, ROOT / "tools/promo-host")
+    try:
+        flags = f"window.lumbraArguments = ['--promo-url={allowing_url}', '--promo-game-id=6203517'];"
+        page = browser.new_page(f"{urls['isolated']}?lang=en", before=flags)
+        config = page.wait_for_line(r"DownLoad Config: \{", 60)
+        check('"' in config, f"the configuration came through empty: {config}")
+        page.wait_for_line("视频下载结束", 60)
+        stored = page.evaluate("FS.readdir('/libsdl/Lumbra/Lumbra').filter(n => n.endsWith('_video.mp4'))"
+                               ".map(n => [n, FS.stat('/libsdl/Lumbra/Lumbra/' + n).size])")
+        expected = {f"{slot.name}_video.mp4": (slot / "video.mp4").stat().st_size
+                    for slot in (ROOT / "tools/promo-host/TestRes").iterdir() if slot.is_dir()}
+        check(dict(stored) == expected, f"stored videos {stored}, the host's {expected}")
+        # No video decoder in the browser: the video screen stays closed and the log says why.
+        page.wait_for_line(r"cannot play .*video\.mp4.*not part of the browser build", 10)
+        page.close()
+
+        flags = f"window.lumbraArguments = ['--promo-url={refusing_url}', '--promo-game-id=6203517'];"
+        page = browser.new_page(f"{urls['isolated']}?lang=en", before=flags)
+        page.wait_for_line(r"AdSlots\.txt", 30)
+        time.sleep(1)
+        check(not any("DownLoad Config" in line for line in page.lines()), "a host that allows no origin was read")
+        frames = page.evaluate("Module.framesShown")
+        time.sleep(0.5)
+        check(page.evaluate("Module.framesShown") > frames, "the game stopped when the house-ad host refused")
+        page.close()
+    finally:
+        allowing.terminate()
+        refusing.terminate()
+
+
 TESTS = [test_menu_matches_native, test_touch_starts_a_level_and_lands_a_block, test_autoplay_summary_matches_native,
          test_coins_survive_a_reload, test_page_without_isolation_plays, test_damaged_profile_is_kept_aside,
-         test_second_visit_plays_offline]
+         test_second_visit_plays_offline, test_house_ads_come_through_fetch]
 
 
 def main():
