@@ -4,7 +4,6 @@ their own (separate storage), and collects each page's console. Every wait is bo
 a hang of the browser fails with a message, never blocks."""
 import base64
 import json
-import os
 import queue
 import re
 import shutil
@@ -164,10 +163,6 @@ class Page:
         self.console.clear()
         self.call("Page.navigate", {"url": url})
 
-    def reload(self):
-        self.console.clear()
-        self.call("Page.reload", {"ignoreCache": False})
-
     def evaluate(self, expression, timeout=30):
         result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True,
                                                 "awaitPromise": True}, timeout)
@@ -220,6 +215,3 @@ class Page:
             pass
         Page.pages.remove(self)
 
-
-def environment_ready():
-    return shutil.which("chromium") is not None and os.path.exists("/usr/bin/python3")
