@@ -113,7 +113,9 @@ def design_point(page, x, y):
 
 def test_touch_starts_a_level_and_lands_a_block(browser, urls, work):
     # A phone-shaped page: 390 x 844 at device scale 3, touch only.
-    page = browser.new_page(f"{urls['isolated']}?lang=en", width=390, height=844, scale=3, mobile=True)
+    # The browser's vibration call, recorded (a headless browser has no vibrator).
+    record = "window.vibrations = []; navigator.vibrate = (ms) => { window.vibrations.push(ms); return true; };"
+    page = browser.new_page(f"{urls['isolated']}?lang=en", width=390, height=844, scale=3, mobile=True, before=record)
     page.wait_for_line(r"\[Info\] LocalDataMgr: ", 60)
     time.sleep(2.5)  # the menu's opening animation
     page.screenshot(str(work / "phone-menu.png"))
@@ -132,6 +134,8 @@ def test_touch_starts_a_level_and_lands_a_block(browser, urls, work):
     check(any("JumpHandler" in line for line in page.lines()), "no tap reached the girl")
     check(landed, "no block landed within 40 s of taps")
     check(page.evaluate(audio) == "running", f"sound after the first touch: {page.evaluate(audio)}")
+    check(10 in page.wait_for("a vibration", lambda: page.evaluate("window.vibrations"), 5),
+          f"the landing vibrated {page.evaluate('window.vibrations')}, not 10 ms")
     time.sleep(1.0)
     page.screenshot(str(work / "phone-landed.png"))
     no_errors(page)
