@@ -26,7 +26,6 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/modules/DefaultModules.h"
-#include "engine/platform/FrameLoop.h"
 #include "engine/render/RenderSystem.h"
 #include "framework/log/TerminalColours.h"
 #include "game/GameComponents.h"
@@ -140,21 +139,17 @@ int main(int argc, char** argv) {
 
     const Lumbra::StartScene start(engine);
     if (start.Failed()) return 1;
-    // The frame loop is the platform's: a browser runs the frames, and what follows runs after the
-    // last one.
-    return Stage::RunFrameLoop(engine, parsed.options.frames, [&]() -> int {
-        frameLog.reset();  // complete on disk even where main never returns (a browser)
-        if (start.Failed()) return 1;
-        // A run ended before the bot was done still says what it played.
-        if (bot && !bot->Finished()) Stage::Console::Normal(bot->Interim().Line());
-        const int botStatus = bot && bot->Result().gaveUp ? 1 : 0;
-        if (screenshot.path.empty()) return botStatus;
-        if (!screenshot.frame && !screenshot.done) screenshot.Take(*render);
-        if (!screenshot.done) {
-            std::cerr << "lumbra: no screenshot: the run ended at frame " << engine.FrameCount()
-                      << ", before frame " << *screenshot.frame << "\n";
-            return 1;
-        }
-        return screenshot.failed ? 1 : botStatus;
-    });
+    engine.Run(parsed.options.frames);
+    if (start.Failed()) return 1;
+    // A run ended before the bot was done still says what it played.
+    if (bot && !bot->Finished()) Stage::Console::Normal(bot->Interim().Line());
+    const int botStatus = bot && bot->Result().gaveUp ? 1 : 0;
+    if (screenshot.path.empty()) return botStatus;
+    if (!screenshot.frame && !screenshot.done) screenshot.Take(*render);
+    if (!screenshot.done) {
+        std::cerr << "lumbra: no screenshot: the run ended at frame " << engine.FrameCount()
+                  << ", before frame " << *screenshot.frame << "\n";
+        return 1;
+    }
+    return screenshot.failed ? 1 : botStatus;
 }

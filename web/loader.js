@@ -125,7 +125,7 @@ async function start() {
       Module.framesShown += 1;
       if (Module.frameTimes.length < 3) Module.frameTimes.push(performance.now());
     },
-    onGameEnd: (code) => { Module.gameEnded = code; console.log(`Lumbra: the game ended (${code})`); },
+    onGameEnd: () => { Module.gameEnded = true; console.log('Lumbra: the game ended'); },
     preRun: [() => {
       // SDL keeps the per-user folder under /libsdl; the stored copy is read before main runs.
       FS.mkdir('/libsdl');

@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/internal/ApplicationEvents.h"
 #include "engine/core/internal/SceneLoader.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/internal/PlatformPaths.h"
 #include "engine/routine/AsyncOperation.h"
@@ -115,12 +116,7 @@ void Engine::RunFrame() {
 }
 
 void Engine::Run(std::optional<std::int64_t> maxFrames) {
-    std::int64_t ran = 0;
-    while (!_quitRequested && (!maxFrames || ran < *maxFrames)) {
-        RunFrame();
-        ++ran;
-    }
-    DeliverQuit();
+    RunFrameLoop(*this, maxFrames);
 }
 
 void Engine::DeliverQuit() {

@@ -4,8 +4,6 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
-// EM_ASM blocks name their arguments $0, $1, ...
-#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
 
 #include <chrono>
 #endif
@@ -18,7 +16,6 @@ namespace {
 struct BrowserLoop {
     Engine* engine;
     std::optional<std::int64_t> maxFrames;
-    std::function<int()> finish;
     std::int64_t ran = 0;
 
     bool Over() const { return engine->QuitRequested() || (maxFrames && ran >= *maxFrames); }
@@ -39,28 +36,28 @@ void OneAnimationFrame(void* data) {
     if (!loop.Over()) return;
     emscripten_cancel_main_loop();
     loop.engine->DeliverQuit();
-    const int code = loop.finish();
-    EM_ASM(
-        {
-            if (Module.onGameEnd) Module.onGameEnd($0);
-        },
-        code);
+    EM_ASM({
+        if (Module.onGameEnd) Module.onGameEnd();
+    });
 }
 
 }  // namespace
 
-int RunFrameLoop(Engine& engine, std::optional<std::int64_t> maxFrames, std::function<int()> finish) {
+void RunFrameLoop(Engine& engine, std::optional<std::int64_t> maxFrames) {
     // Lives as long as the page: the loop outlives this call, which never returns.
-    auto* loop = new BrowserLoop{&engine, maxFrames, std::move(finish)};
+    auto* loop = new BrowserLoop{&engine, maxFrames};
     emscripten_set_main_loop_arg(OneAnimationFrame, loop, 0, true);
-    return 0;
 }
 
 #else
 
-int RunFrameLoop(Engine& engine, std::optional<std::int64_t> maxFrames, std::function<int()> finish) {
-    engine.Run(maxFrames);
-    return finish();
+void RunFrameLoop(Engine& engine, std::optional<std::int64_t> maxFrames) {
+    std::int64_t ran = 0;
+    while (!engine.QuitRequested() && (!maxFrames || ran < *maxFrames)) {
+        engine.RunFrame();
+        ++ran;
+    }
+    engine.DeliverQuit();
 }
 
 #endif
