@@ -6,7 +6,8 @@
 
 const kDesignAspect = 720 / 1280;
 // Launch flags a link may carry (?lang=ja&autoplay=2); others stay the desktop's.
-const kQueryFlags = ['lang', 'autoplay', 'seed', 'fixed-dt', 'frames', 'fps', 'headless', 'screen', 'frame-log'];
+// None of them names a file: a link must not be able to write over the player's profile.
+const kQueryFlags = ['lang', 'autoplay', 'seed', 'fixed-dt', 'frames', 'fps', 'headless', 'screen'];
 
 const canvas = document.getElementById('canvas');
 const statusLine = document.getElementById('status');

@@ -158,8 +158,10 @@ def test_coins_survive_a_reload(browser, urls, work):
     game_end(page, 300)
     before = read_profile(page)
     check(before and before.get("Coin", 0) > 0, f"the bot's game paid no coins: {before}")
-    page.navigate(f"{urls['isolated']}?{FIXED}&frames=10&headless")
+    # A link that names a file (here the profile itself) is not obeyed.
+    page.navigate(f"{urls['isolated']}?{FIXED}&frames=10&headless&frame-log={PROFILE}")
     game_end(page, 60)
+    check(read_profile(page).get("Coin") == before["Coin"], "a link's frame-log wrote over the profile")
     started = page.wait_for_line(r"\[Info\] LocalDataMgr: \{", 5)
     after, _ = json.JSONDecoder().raw_decode(started.split("LocalDataMgr: ", 1)[1])
     check(after.get("Coin") == before["Coin"], f"coins after the reload: {after.get('Coin')}, before: {before['Coin']}")
