@@ -162,9 +162,10 @@ def test_coins_survive_a_reload(browser, urls, work):
     page.navigate(f"{urls['isolated']}?{FIXED}&frames=10&headless&frame-log={PROFILE}")
     game_end(page, 60)
     check(read_profile(page).get("Coin") == before["Coin"], "a link's frame-log wrote over the profile")
+    # The game's own reading of it at start (its log shows the profile's head).
     started = page.wait_for_line(r"\[Info\] LocalDataMgr: \{", 5)
-    after, _ = json.JSONDecoder().raw_decode(started.split("LocalDataMgr: ", 1)[1])
-    check(after.get("Coin") == before["Coin"], f"coins after the reload: {after.get('Coin')}, before: {before['Coin']}")
+    coins = re.search(r'"Coin":(\d+)', started)
+    check(coins and int(coins.group(1)) == before["Coin"], f"the game started with {started!r}, not {before['Coin']} coins")
     no_errors(page)
     page.close()
 
