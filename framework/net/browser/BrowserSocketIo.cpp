@@ -12,7 +12,8 @@ constexpr const char* kNoSockets =
 
 struct SocketIo::State {};
 
-SocketIo::SocketIo() : _state(std::make_unique<State>()) {}
+SocketIo::SocketIo(std::function<void(const std::string&)> /*sendFailed*/)
+    : _state(std::make_unique<State>()) {}
 
 SocketIo::~SocketIo() = default;
 
@@ -22,8 +23,7 @@ std::optional<SocketEndpoint> SocketIo::Resolve(const std::string& /*host*/, int
     return std::nullopt;
 }
 
-bool SocketIo::ConnectTcp(const SocketEndpoint& /*to*/,
-                          std::function<void(bool, const std::string&)> /*done*/, std::string& error) {
+bool SocketIo::ConnectTcp(const SocketEndpoint& /*to*/, ConnectDone /*done*/, std::string& error) {
     error = kNoSockets;
     return false;
 }
@@ -35,8 +35,6 @@ bool SocketIo::OpenUdp(const SocketEndpoint& /*to*/, std::string& error) {
 
 void SocketIo::StartReceive(ReceiveHandlers /*handlers*/) {}  // there is never a socket to read
 
-void SocketIo::Receive(std::shared_ptr<ReceiveHandlers> /*handlers*/, std::uint64_t /*socketId*/) {}
-
 std::optional<std::size_t> SocketIo::Send(std::span<const std::uint8_t> /*bytes*/, std::string& error) {
     error = kNoSockets;
     return std::nullopt;
@@ -44,6 +42,10 @@ std::optional<std::size_t> SocketIo::Send(std::span<const std::uint8_t> /*bytes*
 
 bool SocketIo::Close(std::string& /*error*/) {
     return false;
+}
+
+std::size_t SocketIo::QueuedBytes() const {
+    return 0;
 }
 
 }  // namespace TrellEngine::Net
