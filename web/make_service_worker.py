@@ -8,9 +8,7 @@ import sys
 
 out = pathlib.Path(sys.argv[1])
 template = pathlib.Path(sys.argv[2]).read_text()
-names = sorted(p.name for p in out.iterdir()
-               if p.is_file() and p.name not in ("sw.js", "files.json", "font-characters.txt")
-               and not p.name.endswith(".log"))
+names = sorted(p.name for p in out.iterdir() if p.is_file() and p.name not in ("sw.js", "files.json"))
 digest = hashlib.sha256()
 sizes = {}
 for name in names:
