@@ -298,7 +298,11 @@ def main():
     finally:
         for process, _ in servers.values():
             process.terminate()
-    print(f"web tests: {len(failed)} failed" if failed else "web tests: all passed", f"(pictures in {work})")
+    if failed or OPTIONS.keep:
+        print(f"web tests: {len(failed)} failed" if failed else "web tests: all passed", f"(pictures in {work})")
+    else:
+        shutil.rmtree(work, ignore_errors=True)
+        print("web tests: all passed")
     return 1 if failed else 0
 
 
