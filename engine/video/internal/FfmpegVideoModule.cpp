@@ -23,10 +23,4 @@ void PreloadFfmpegVideo() {
     LoadableModuleSymbol("video_ffmpeg", "StageOpenFfmpegVideo", why);
 }
 
-std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, const VideoLimits&,
-                                            std::string& error) {
-    error = "video decoding is off";
-    return nullptr;
-}
-
 }  // namespace Stage
