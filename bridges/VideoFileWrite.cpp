@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <system_error>
 
 namespace TrellEngine {
 namespace {
@@ -39,12 +41,22 @@ std::string Store(const std::string& path, const std::vector<std::uint8_t>& byte
     return error;
 }
 
+/// The write on a worker; where no thread can start (a page without threads), here and now.
+std::future<std::string> StartStore(std::string path, std::vector<std::uint8_t> bytes) {
+    auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    try {
+        return std::async(std::launch::async, [path, shared] { return Store(path, *shared); });
+    } catch (const std::system_error&) {
+        std::promise<std::string> done;
+        done.set_value(Store(path, *shared));
+        return done.get_future();
+    }
+}
+
 }  // namespace
 
 VideoFileWrite::VideoFileWrite(std::string path, std::vector<std::uint8_t> bytes)
-    : _result(std::async(std::launch::async,
-                         [path = std::move(path), bytes = std::move(bytes)] { return Store(path, bytes); })) {
-}
+    : _result(StartStore(std::move(path), std::move(bytes))) {}
 
 VideoFileWrite::~VideoFileWrite() {
     if (_result.valid()) _result.wait();

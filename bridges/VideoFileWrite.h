@@ -3,7 +3,8 @@
 // never waits for the disk. The bytes go to `path` + ".part", every write and the close are
 // checked, and only a complete file is moved over `path`; on any failure the part is removed and
 // an older file at `path` stays as it was. The owner polls IsDone() on the main thread; the
-// worker touches nothing but the bytes it was given and the two files.
+// worker touches nothing but the bytes it was given and the two files. Where no thread can start
+// (a page without threads) the write happens at once instead.
 
 #include <cstdint>
 #include <future>
