@@ -131,16 +131,9 @@ void SceneMgr::JumpFinish() {
     SceneObject* block = StageExtend::CreateLocalChildByPrefab(&TrProps->Owner(), DoufuTemplate());
     Mirel::CreateProps* spawner = CreateProps.Get();
     if (block && spawner && spawner->PropObj) {
-        Stage::Vec3 at =
-            StageExtend::GetChildByName(spawner->PropObj.Get(), "TrProp")->GetTransform().Position();
-        // A landing near the edge leaves her feet on the block's end, teetering, never in the air
-        // beside it: the landed block is held within reach of her feet.
-        if (const SceneObject* girl = GirlObj.Get()) {
-            const float girlX = girl->GetTransform().Position().x;
-            const float reach = FeetOnEdge * TrProps->LossyScale().x;
-            at.x = std::clamp(at.x, girlX - reach, girlX + reach);
-        }
-        block->GetTransform().SetPosition(at);
+        // Exactly where the sliding block carried its tofu: nothing moves under her feet.
+        block->GetTransform().SetPosition(
+            StageExtend::GetChildByName(spawner->PropObj.Get(), "TrProp")->GetTransform().Position());
     }
     BuryBelowTheScreen();
     ++Cnt;
@@ -161,7 +154,7 @@ void SceneMgr::JumpFinish() {
         Dir = spawner->Dir;
         spawner->FinishHandler();
     }
-    Tween::LocalMoveY(*TrDesk, static_cast<float>(Cnt) * -100.0f, 0.2f);
+    Tween::LocalMoveY(*TrDesk, static_cast<float>(Cnt) * -100.0f, DeskDropTime);
 }
 
 void SceneMgr::DoufuAnim(std::int32_t cnt) {

@@ -44,9 +44,11 @@ public:
     /// Cnt / finishLevel in level mode; the play screen's progress bar reads it.
     static inline Stage::EngineScoped<float> CurProgress{0};
 
-    /// The farthest a landed block's centre may lie from her feet, in design pixels: a block is
-    /// 500 wide, so her feet stand on its end.
-    static constexpr float FeetOnEdge = 225;
+    /// How long the desk takes to sink by one block after a landing (default ease); she sinks
+    /// with it, standing on the new top.
+    static constexpr float DeskDropTime = 0.2f;
+    /// A stacked block's height in the stack's space (design pixels).
+    static constexpr float BlockHeight = 100;
     /// Landed blocks kept drawn below the top one: 4000 design pixels, three screens of the
     /// tallest shape. Those further down are hidden until the end-of-game zoom shows the stack.
     static constexpr std::size_t ShownFloors = 40;

@@ -9,7 +9,7 @@
     {
       "type": "BoxCollider2D",
       "size": [1.4, 0.4],
-      "offset": [0, 0]
+      "offset": [0, 0.2]
     },
     {
       "type": "Animator",
