@@ -93,7 +93,7 @@ void UiMenuPanel::Show() {
 
 void UiMenuPanel::RefreshLabels() {
     const UserData& data = CommonDate::UserData;
-    SetNumber(CoinLab.Get(), data.Coin);
+    UpdateCoin();
     SetNumber(RecordLab.Get(), data.Record);
     SetNumber(GuankaLab.Get(), data.MapId);
 }
@@ -145,7 +145,12 @@ void UiMenuPanel::BtnClick(Stage::SceneObject* btn) {
 }
 
 void UiMenuPanel::UpdateCoin() {
-    SetNumber(CoinLab.Get(), CommonDate::UserData.Coin);
+    _shownCoin = CommonDate::UserData.Coin;
+    SetNumber(CoinLab.Get(), _shownCoin);
+}
+
+void UiMenuPanel::OnFrame() {
+    if (_shownCoin != CommonDate::UserData.Coin) UpdateCoin();
 }
 
 void UiMenuPanel::GameStart() {
