@@ -108,6 +108,7 @@ void SceneMgr::GameStart() {
         TrFinish->Owner().SetActive(true);
         CurProgress = 0;
         TrFinish->SetLocalPosition({0, static_cast<float>(finishLevel * 100 - 100), 0});
+        ShowFinishWhenNear();
     }
     if (Girl* girl = GirlScript.Get()) {
         girl->SetActionType(ActionType::Ready);
@@ -143,6 +144,7 @@ void SceneMgr::JumpFinish() {
                      fmt::format(fmt::runtime(MulLanguage::GetStr({"第{0}层", "Layer {0}", "床 {0}"})), Cnt));
     } else {
         CurProgress = static_cast<float>(Cnt) / static_cast<float>(finishLevel);
+        ShowFinishWhenNear();
         if (Cnt >= finishLevel) {
             CommonDate::GameOver = true;
             CommonDate::IsWin = true;
@@ -194,6 +196,11 @@ void SceneMgr::FuhuoHandler() {
         if (Mirel::CreateProps* spawner = CreateProps.Get()) spawner->FinishHandler();
     }));
     if (Girl* girl = GirlScript.Get()) girl->ReadyHandler();
+}
+
+void SceneMgr::ShowFinishWhenNear() {
+    StageExtend::GetChildByName(&TrFinish->Owner(), "Ribbon")
+        ->SetActive(finishLevel - Cnt <= FinishShownFloors);
 }
 
 void SceneMgr::BuryBelowTheScreen() {

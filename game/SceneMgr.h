@@ -52,6 +52,10 @@ public:
     /// Landed blocks kept drawn below the top one: 4000 design pixels, three screens of the
     /// tallest shape. Those further down are hidden until the end-of-game zoom shows the stack.
     static constexpr std::size_t ShownFloors = 40;
+    /// The finish marker's ribbon shows once the target is this many floors above the top or
+    /// fewer: below the play screen's score and level bar at every screen shape, also while the
+    /// desk is still sinking from the floor before.
+    static constexpr std::int32_t FinishShownFloors = 3;
 
     /// Target height of level `mapId`: 2m + 8 up to level 10, m + 20 after.
     static std::int32_t LevelTarget(std::int32_t mapId);
@@ -73,6 +77,8 @@ protected:
 
 private:
     void ResetMap();
+    /// Shows the finish ribbon only when the target is near.
+    void ShowFinishWhenNear();
     /// Hides the pictures and label of the block ShownFloors below the top one.
     void BuryBelowTheScreen();
     /// Shows every block hidden in this game again.
