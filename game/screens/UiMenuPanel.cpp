@@ -164,6 +164,7 @@ void UiMenuPanel::GameStart() {
 }
 
 void UiMenuPanel::AddCoinHandler(std::int32_t coin) {
+    if (coin <= 0) return;  // a game that paid nothing: no coin flight, no sound
     if (Stage::SceneObject* anim = CoinAnim.Get()) anim->SetActive(true);
     TrellEngine::SSoundManager::PlayOnce(ClipsManager::CoinClip);
     const CoinCredits::Credit credit = CoinCredits::Promise(coin);

@@ -6,6 +6,7 @@
 #include "bridges/AdManager.h"
 #include "bridges/UMManager.h"
 #include "engine/core/WhileLive.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventControl.h"
 #include "framework/localisation/MulLanguage.h"
@@ -59,6 +60,8 @@ void UiResultPanel::OnSetUp() {
     const Girl* girl = SceneMgr::Instance()->GirlScript.Get();
     Coin = girl ? girl->Score : 0;
     SetText(CoinLab, std::to_string(Coin));
+    // Nothing to double or to receive: no button pretends to pay.
+    if (Coin <= 0) StageExtend::GetChildByName(self, "Btn_Ad")->SetActive(false);
     if (CommonDate::IsWujin)
         SetUpEndless(girl ? girl->Level : 0);
     else
@@ -90,9 +93,17 @@ void UiResultPanel::SetUpLevel() {
         AddSaturating(mapId, 1);
     } else {
         SetText(TitleLab, MulLanguage::GetStr({"闯关失败", "Failed", "失敗"}));
+        LookLost();
     }
     // A won and a lost level differ at a glance: a burst over the card, or a dizzy tofu on it.
     ShowEmblem(CommonDate::IsWin ? "Img_Won" : "Img_Lost");
+}
+
+void UiResultPanel::LookLost() {
+    Stage::SceneObject* self = &Owner();
+    if (Stage::Image* card = StageExtend::GetImageByName(self, "Card")) card->SetColor(LostCard);
+    if (Stage::Image* dim = StageExtend::GetImageByName(self, "Dim")) dim->SetColor(LostDim);
+    if (Stage::Text* title = TitleLab.Get()) title->SetColor(LostTitle);
 }
 
 void UiResultPanel::ShowEmblem(const char* name) {
