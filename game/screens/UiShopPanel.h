@@ -27,7 +27,7 @@ public:
     /// one every ShakeStep seconds, in this colour, then it rests again.
     static constexpr float ShakeOffsets[] = {16, -14, 11, -8, 5, 0};
     static constexpr float ShakeStep = 0.05f;
-    static constexpr Stage::Color ShortColor{0.78f, 0.16f, 0.16f, 1};
+    static constexpr Stage::Color ShortColor{0.5f, 0.1f, 0.12f, 1};
 
     Stage::Ref<Stage::SceneObject> SkinBtn;
     Stage::Ref<Stage::SceneObject> ToufuBtn;

@@ -16,6 +16,7 @@
 #include "game/screens/UiMenuPanel.h"
 #include "game/screens/UiShopPanel.h"
 #include "game/screens/UiUnLockPanel.h"
+#include "tests/game/screens/ElementChecks.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace Mirel {
@@ -94,6 +95,26 @@ TEST_F(ShopPanelTest, OpensOnSkinsWithPricesListsAndCoins) {
     EXPECT_TRUE(shop->IsSkin);
     EXPECT_EQ(shop->Cost, 550);
     EXPECT_TRUE(shop->TrSkinItems->Owner().ActiveSelf());
+}
+
+// The balance stands a little apart from its coin and stays on one line up to seven digits; the
+// price too.
+TEST_F(ShopPanelTest, TheBalanceAndPriceKeepClearOfTheirCoinsOnOneLine) {
+    UiShopPanel* shop = OpenShop();
+    const auto rect = [&](const char* name) {
+        return StageExtend::GetRectTransform(StageExtend::GetChildByName(&shop->Owner(), name));
+    };
+    for (int coins : {0, 1234, 1234567}) {
+        SCOPED_TRACE(coins);
+        data.Coin = coins;
+        shop->Show();
+        game.World().Step();
+        EXPECT_FALSE(shop->CoinLab->Wrap());
+        EXPECT_LE(shop->CoinLab->PreferredWidth(), rect("Lab_Coin")->SizeDelta().x);
+        EXPECT_GE(Testing::BoxOf(*rect("Lab_Coin")).left - Testing::BoxOf(*rect("CoinIcon")).right, 8.0f);
+    }
+    EXPECT_FALSE(shop->CostLab->Wrap());
+    EXPECT_GE(Testing::BoxOf(*rect("Lab_Cost")).left - Testing::BoxOf(*rect("CostCoin")).right, 8.0f);
 }
 
 TEST_F(ShopPanelTest, TappingItemsSelectsOnlyOwnedOnesAndTheSceneFollowsOnClose) {
