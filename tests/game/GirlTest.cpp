@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 
 #include "bridges/SDKManager.h"
 #include "engine/anim/Animator.h"
@@ -214,6 +215,10 @@ TEST(Girl, TheLandingIsTheFrameHerFeetMeetTheBlock) {
         const float fallPerFrame = 2 * Girl::JumpHeight / Girl::FallTime / 60 * girl.LossyScale().y;
         EXPECT_GT(previous, blockTop);
         EXPECT_LT(previous - blockTop, fallPerFrame * 1.5f);
+        std::cout << "[ figures  ] block at " << px << ": landing on frame " << frames
+                  << " of the fall watch; soles " << (previous - blockTop) * 100 / scale / 100
+                  << " px above its top the frame before (a frame's fall: "
+                  << fallPerFrame * 100 / scale / 100 << " px)\n";
         const Stage::Transform& landed = *game.Director().TrProps->Child(1);
         EXPECT_NEAR(landed.Position().y + 100 * scale, blockTop, 0.02);
         for (int i = 0; i < 20; ++i) {
