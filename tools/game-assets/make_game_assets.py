@@ -150,8 +150,10 @@ role_base = {
   'name': 'role_base',
   'components': [
     {'type': 'Rigidbody2D', 'bodyType': 'Kinematic', 'gravityScale': 0},
-    # her feet box stands on her origin, so a landing is the frame her soles meet the block's top
-    {'type': 'BoxCollider2D', 'size': [1.4, 0.4], 'offset': [0, 0.2]},
+    # her feet box (her shoes, 40 px wide) stands on her origin, so a landing is the frame her soles
+    # meet the block's top; with the 600 px strip her reach is 320 px, and at a landing 300 px off
+    # the block's centre her inner shoe is still on its end
+    {'type': 'BoxCollider2D', 'size': [0.4, 0.4], 'offset': [0, 0.2]},
     {'type': 'Animator', 'states': states, 'defaultState': 'idle'}],
   'children': [
     {'name': 'Shadow', 'components': [sprite('Sprites/Scene/shadow', None, 9)]},
@@ -208,11 +210,11 @@ prop_r = {
   'components': [{'type': 'Animator', 'states': {'slide': 'Anim/prop_slide_r'}, 'defaultState': 'slide'}],
   'children': [
     {'name': 'TrProp', 'transform': {'position': [0, TOP, 0]}},
-    # centre of the block; the strip is its top face, 90..110 over the block's foot
-    trigger('DropTrigger', 'DropTrigger', [0, TOP + 50, 0], [500, 20], [0, 50]),
+    # centre of the block; the strip is its top face (the block is 600 wide), 90..110 over its foot
+    trigger('DropTrigger', 'DropTrigger', [0, TOP + 50, 0], [600, 20], [0, 50]),
     # the lower 76 px of each side, reaching 32 px past the strip's ends
-    trigger('LeftHitTrigger', 'LeftHitTrigger', [-256, TOP + 38, 0], [52, 76], [0, 0]),
-    trigger('RightHitTrigger', 'RightHitTrigger', [256, TOP + 38, 0], [52, 76], [0, 0])]}
+    trigger('LeftHitTrigger', 'LeftHitTrigger', [-306, TOP + 38, 0], [52, 76], [0, 0]),
+    trigger('RightHitTrigger', 'RightHitTrigger', [306, TOP + 38, 0], [52, 76], [0, 0])]}
 w('Prop/Prop_R.tpl', prop_r)
 w('Prop/Prop_L.tpl', {'base': 'Prop/Prop_R', 'components': [{'type': 'Animator', 'states': {'slide': 'Anim/prop_slide_l'}}]})
 

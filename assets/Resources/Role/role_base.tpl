@@ -8,7 +8,7 @@
     },
     {
       "type": "BoxCollider2D",
-      "size": [1.4, 0.4],
+      "size": [0.4, 0.4],
       "offset": [0, 0.2]
     },
     {
