@@ -161,7 +161,8 @@ TEST(Girl, AHitKnocksHerOffTheStackOutOfViewAndAReviveSetsHerBackOnTop) {
         const Stage::Transform& girl = game.TheGirl().GetTransform();
         const Stage::Transform& top =
             *game.Director().TrProps->Child(game.Director().TrProps->ChildCount() - 1);
-        EXPECT_GT(girl.Position().x - top.Position().x, (300 + 50) * top.LossyScale().x);  // its end, her half width
+        EXPECT_GT(girl.Position().x - top.Position().x,
+                  (300 + 50) * top.LossyScale().x);  // its end, her half width
         EXPECT_LT(HeadOverTheBottomOfTheView(game), 0);
         EXPECT_FALSE(Stage::Tween::IsTweening(girl));
         game.Director().GameOver();
