@@ -8,6 +8,7 @@
 #include "engine/core/WhileLive.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "framework/events/EventControl.h"
 #include "framework/localisation/MulLanguage.h"
 #include "framework/log/Log.h"
@@ -60,8 +61,15 @@ void UiResultPanel::OnSetUp() {
     const Girl* girl = SceneMgr::Instance()->GirlScript.Get();
     Coin = girl ? girl->Score : 0;
     SetText(CoinLab, std::to_string(Coin));
-    // Nothing to double or to receive: no button pretends to pay.
-    if (Coin <= 0) StageExtend::GetChildByName(self, "Btn_Ad")->SetActive(false);
+    // Nothing to double or to receive: no button pretends to pay, and the way home takes its place.
+    if (Coin <= 0) {
+        Stage::SceneObject* ad = StageExtend::GetChildByName(self, "Btn_Ad");
+        ad->SetActive(false);
+        if (Stage::UiRect* home =
+                StageExtend::GetRectTransform(StageExtend::GetChildByName(self, "Btn_Menu")))
+            if (const Stage::UiRect* offer = StageExtend::GetRectTransform(ad))
+                home->SetAnchoredPosition(offer->AnchoredPosition());
+    }
     if (CommonDate::IsWujin)
         SetUpEndless(girl ? girl->Level : 0);
     else

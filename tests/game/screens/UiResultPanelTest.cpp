@@ -260,8 +260,15 @@ TEST(ResultScreen, AGameThatPaysNothingDoesNotPretendTo) {
         ASSERT_NE(menu, nullptr);
         menu->Hide();
         const int coins = CommonDate::UserData.Coin;
-        OpenResult(game, 0, 0);
+        UiResultPanel& result = OpenResult(game, 0, 0);
         EXPECT_EQ(game.Find("Btn_Ad"), nullptr);
+        // The way home stands where the offer would have been.
+        const auto at = [&](const char* name) {
+            return TrellEngine::StageExtend::GetRectTransform(
+                       TrellEngine::StageExtend::GetChildByName(&result.Owner(), name))
+                ->AnchoredPosition();
+        };
+        EXPECT_EQ(at("Btn_Menu"), at("Btn_Ad"));
         ASSERT_TRUE(game.Tap("Btn_Menu"));
         game.World().Step();
         EXPECT_TRUE(menu->Owner().ActiveInHierarchy());
