@@ -47,6 +47,11 @@ public:
         return x1 > x0 && y1 > y0 ? BitmapBox{x0, y0, x1 - x0, y1 - y0} : BitmapBox{};
     }
 
+    /// Whether every pixel is fully opaque, and whether every one is opaque white (drawn tinted,
+    /// such a bitmap is a plain fill of the tint). Worked out on first asking after a change.
+    bool Opaque() const { return Facts().opaque; }
+    bool PlainWhite() const { return Facts().white; }
+
     /// Writes a w × h block of RGBA8 pixels with its upper left corner at (x, y).
     void Write(int x, int y, int w, int h, const std::uint8_t* rgba) {
         for (int row = 0; row < h; ++row) {
@@ -69,6 +74,23 @@ public:
     }
 
 private:
+    struct PixelFacts {
+        std::uint64_t revision = 0;  // 0: not worked out yet
+        bool opaque = false, white = false;
+    };
+
+    const PixelFacts& Facts() const {
+        if (_facts.revision == _revision) return _facts;
+        _facts = {_revision, !_pixels.empty(), !_pixels.empty()};
+        for (std::size_t i = 0; i < _pixels.size() && _facts.opaque; i += 4) {
+            _facts.opaque = _pixels[i + 3] == 255;
+            _facts.white = _facts.white && _facts.opaque && _pixels[i] == 255 && _pixels[i + 1] == 255 &&
+                           _pixels[i + 2] == 255;
+        }
+        _facts.white = _facts.white && _facts.opaque;
+        return _facts;
+    }
+
     static std::size_t PixelCount(int w, int h) {
         return w > 0 && h > 0 ? static_cast<std::size_t>(w) * static_cast<std::size_t>(h) : 0;
     }
@@ -84,6 +106,7 @@ private:
     std::vector<std::uint8_t> _pixels;
     std::uint64_t _revision = 1;
     std::vector<Change> _changes;  // the latest writes, oldest first
+    mutable PixelFacts _facts;     // read and kept on the drawing thread only
 };
 
 }  // namespace Stage

@@ -37,6 +37,7 @@ RasterWorker::~RasterWorker() {
     for (std::thread& thread : _threads) thread.join();
     for (const auto& weak : left)
         if (const auto job = weak.lock()) job->Abandon();
+    _done.notify_all();
     if (_format) SDL_FreeFormat(_format);
 }
 
@@ -55,6 +56,32 @@ void RasterWorker::Submit(const std::shared_ptr<RasterJob>& job) {
 std::size_t RasterWorker::Backlog() const {
     std::lock_guard lock(_mutex);
     return _queue.size() + _running;
+}
+
+void RasterWorker::Promise(const std::shared_ptr<const Bitmap>& placeholder,
+                           const std::shared_ptr<RasterJob>& job) {
+    std::erase_if(_promises, [](const Promised& p) { return p.placeholder.expired() || p.job.expired(); });
+    _promises.push_back({placeholder, job});
+}
+
+std::shared_ptr<const Bitmap> RasterWorker::AwaitPromised(const Bitmap* placeholder,
+                                                          std::chrono::steady_clock::time_point deadline) {
+    const auto promised = std::find_if(_promises.begin(), _promises.end(), [&](const Promised& p) {
+        return p.placeholder.lock().get() == placeholder;
+    });
+    if (promised == _promises.end()) return nullptr;
+    const std::shared_ptr<RasterJob> job = promised->job.lock();
+    if (!job) {
+        _promises.erase(promised);
+        return nullptr;
+    }
+    {
+        std::unique_lock lock(_mutex);
+        _done.wait_until(lock, deadline, [&] { return job->Ready() || job->Abandoned(); });
+    }
+    if (!job->Ready()) return nullptr;
+    _promises.erase(promised);
+    return job->Result();
 }
 
 RasterWorker* RasterWorker::OfCurrentEngine() {
@@ -79,6 +106,7 @@ void RasterWorker::Work() {
         job->Run();
         lock.lock();
         --_running;
+        _done.notify_all();
     }
 }
 

@@ -1,0 +1,329 @@
+#include "engine/render/internal/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/internal/RasterWorker.h"
+
+namespace Stage {
+namespace {
+
+// A frame is kept in the layer only when drawing it costs more than the layer's copy (a screen),
+// and redrawn in it box by box while the boxes that changed are at most this share of the screen.
+constexpr double kScreensWorthALayer = 1.2;
+constexpr float kMostChangedShare = 0.5f;
+constexpr float kBoxMargin = 2.0f;
+
+struct Box {
+    float x0, y0, x1, y1;
+    float Area() const { return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0); }
+};
+
+Box Intersect(const Box& a, const Box& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+Box BoxOf(const PixelRect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.width),
+            static_cast<float>(r.y + r.height)};
+}
+
+Box BoxOf(const WorldRect& r) {
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+bool Touch(const Box& a, const Box& b) {
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+/// The screen pixels a command may change.
+Box BoundsOf(const DrawList::Command& command) {
+    if (command.clear) return BoxOf(command.rect);
+    const auto& vertices = command.mesh.vertices;
+    Box box{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x, vertices[0].position.y};
+    for (const DrawVertex& v : vertices) {
+        box.x0 = std::min(box.x0, v.position.x), box.x1 = std::max(box.x1, v.position.x);
+        box.y0 = std::min(box.y0, v.position.y), box.y1 = std::max(box.y1, v.position.y);
+    }
+    return command.mesh.clip ? Intersect(box, BoxOf(*command.mesh.clip)) : box;
+}
+
+bool SameVertices(const std::vector<DrawVertex>& a, const std::vector<DrawVertex>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DrawVertex& u, const DrawVertex& v) {
+        return u.position.x == v.position.x && u.position.y == v.position.y && u.uv.x == v.uv.x &&
+               u.uv.y == v.uv.y && u.color.r == v.color.r && u.color.g == v.color.g &&
+               u.color.b == v.color.b && u.color.a == v.color.a;
+    });
+}
+
+bool SameClip(const std::optional<WorldRect>& a, const std::optional<WorldRect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height);
+}
+
+}  // namespace
+
+void DrawList::SetDevice(RenderDevice& device) {
+    _device = &device;
+    _commands.clear();
+    _layerKey.clear();
+    _layerValid = false;
+}
+
+void DrawList::SetLayerEnabled(bool enabled) {
+    _layerEnabled = enabled;
+    _layerKey.clear();
+    _layerValid = false;
+}
+
+void DrawList::BeginFrame() {
+    _commands.clear();
+    _frameEmpty = true;
+    _flushedInFrame = false;
+    _frameDrawn = _frameBlended = 0;
+    _usedLayer = false;
+    _device->BeginFrame();
+}
+
+void DrawList::Clear(Color color, std::optional<PixelRect> viewport) {
+    Command command;
+    command.clear = true;
+    command.color = color;
+    command.rect = viewport.value_or(PixelRect{0, 0, Width(), Height()});
+    _commands.push_back(std::move(command));
+    _frameEmpty = false;
+}
+
+void DrawList::Draw(const DrawMesh& mesh) {
+    if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
+    Command command;
+    command.mesh = mesh;
+    // Tinted plain white is the tint: a fill needs no texture.
+    if (command.mesh.bitmap && command.mesh.bitmap->PlainWhite()) command.mesh.bitmap = nullptr;
+    if (command.mesh.bitmap) command.revision = command.mesh.bitmap->Revision();
+    _commands.push_back(std::move(command));
+    _frameEmpty = false;
+}
+
+void DrawList::EndFrame() {
+    Flush(true);
+    _drawn = _frameDrawn;
+    _blended = _frameBlended;
+    _device->EndFrame();
+}
+
+std::vector<std::uint8_t> DrawList::ReadRegion(const PixelRect& rect) {
+    Flush(false);
+    return _device->ReadRegion(rect);
+}
+
+void DrawList::Flush(bool last) {
+    FillInFirstRasters();
+    const std::size_t start = FirstShown();
+    const bool whole = last && !_flushedInFrame;
+    _flushedInFrame = true;
+    const bool layered = whole && _layerEnabled && start < _commands.size() && WorthALayer(start);
+    if (!layered || !DrawThroughLayer(start)) {
+        _layerKey.clear();
+        _layerValid = false;
+        if (layered) _layerKey.assign(_commands.begin() + static_cast<long>(start), _commands.end());
+        DrawCommands(start, _commands.size());
+    }
+    _commands.clear();
+}
+
+bool DrawList::DrawThroughLayer(std::size_t start) {
+    // The layer is made once the frame repeats (but for a little) the one before, and then only
+    // the boxes that changed are drawn into it again.
+    const std::size_t end = _commands.size() - 1;
+    const std::optional<std::vector<PixelRect>> changed = ChangedBoxes(start, end);
+    if (!changed) return false;
+    if (!_layerValid) {
+        if (!_device->BeginLayer(false)) return false;
+        DrawCommands(start, end + 1);
+        _device->EndLayer();
+        _layerValid = true;
+    } else if (!changed->empty()) {
+        if (!_device->BeginLayer(true)) return false;
+        for (const PixelRect& box : *changed) {
+            DrawCommand({true, Color::Black(), box, {}, 0}, std::nullopt);
+            for (std::size_t i = start; i <= end; ++i) DrawCommand(_commands[i], box);
+        }
+        _device->EndLayer();
+    }
+    if (!_device->DrawLayer()) return false;
+    _frameDrawn += static_cast<std::int64_t>(Width()) * Height();
+    _usedLayer = true;
+    _layerKey.assign(_commands.begin() + static_cast<long>(start), _commands.end());
+    return true;
+}
+
+void DrawList::DrawCommands(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) DrawCommand(_commands[i], std::nullopt);
+}
+
+void DrawList::DrawCommand(const Command& command, const std::optional<PixelRect>& within) {
+    if (!within) {
+        Count(command);
+        if (command.clear)
+            _device->Clear(command.color, command.rect);
+        else
+            _device->Draw(command.mesh);
+        return;
+    }
+    // Only what falls inside the box, clipped to it.
+    const Box box = BoxOf(*within);
+    const Box bounds = BoundsOf(command);
+    if (Intersect(box, bounds).Area() <= 0) return;
+    Command part = command;
+    if (part.clear) {
+        const Box r = Intersect(BoxOf(part.rect), box);
+        part.rect = {static_cast<int>(r.x0), static_cast<int>(r.y0), static_cast<int>(r.x1 - r.x0),
+                     static_cast<int>(r.y1 - r.y0)};
+    } else {
+        const Box clip = part.mesh.clip ? Intersect(BoxOf(*part.mesh.clip), box) : box;
+        part.mesh.clip = WorldRect{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+    }
+    DrawCommand(part, std::nullopt);
+}
+
+void DrawList::Count(const Command& command) {
+    const std::int64_t pixels = PixelsOf(command);
+    _frameDrawn += pixels;
+    if (!command.clear && !DrawsOpaque(command.mesh)) _frameBlended += pixels;
+}
+
+std::size_t DrawList::FirstShown() const {
+    for (std::size_t i = _commands.size(); i-- > 0;) {
+        const Command& c = _commands[i];
+        if (CoversScreen(c) && (c.clear || DrawsOpaque(c.mesh))) return i;
+    }
+    return 0;
+}
+
+bool DrawList::WorthALayer(std::size_t from) const {
+    double pixels = 0;
+    for (std::size_t i = from; i < _commands.size(); ++i)
+        pixels += static_cast<double>(PixelsOf(_commands[i]));
+    return pixels >= kScreensWorthALayer * Width() * Height();
+}
+
+bool DrawList::CoversScreen(const Command& command) const {
+    const float w = static_cast<float>(Width()), h = static_cast<float>(Height());
+    if (command.clear) {
+        const PixelRect& r = command.rect;
+        return r.x <= 0 && r.y <= 0 && r.x + r.width >= Width() && r.y + r.height >= Height();
+    }
+    const DrawMesh& mesh = command.mesh;
+    if (mesh.vertices.size() != 4) return false;
+    float x0 = mesh.vertices[0].position.x, x1 = x0, y0 = mesh.vertices[0].position.y, y1 = y0;
+    for (const DrawVertex& v : mesh.vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    // Upright: every corner on the box's edges in both directions.
+    for (const DrawVertex& v : mesh.vertices)
+        if ((v.position.x != x0 && v.position.x != x1) || (v.position.y != y0 && v.position.y != y1))
+            return false;
+    constexpr float kSlack = 0.5f;
+    if (x0 > kSlack || y0 > kSlack || x1 < w - kSlack || y1 < h - kSlack) return false;
+    if (const auto& c = mesh.clip)
+        return c->x <= 0 && c->y <= 0 && c->x + c->width >= w && c->y + c->height >= h;
+    return true;
+}
+
+std::int64_t DrawList::PixelsOf(const Command& command) const {
+    Box bounds{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+    if (command.clear) {
+        const PixelRect& r = command.rect;
+        const Box rect{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.x + r.width),
+                       static_cast<float>(r.y + r.height)};
+        return std::llround(Intersect(rect, bounds).Area());
+    }
+    const DrawMesh& mesh = command.mesh;
+    if (const auto& c = mesh.clip)
+        bounds = Intersect(bounds, {c->x, c->y, c->x + c->width, c->y + c->height});
+    double pixels = 0;
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const Vec2 a = mesh.vertices[static_cast<std::size_t>(mesh.indices[t])].position;
+        const Vec2 b = mesh.vertices[static_cast<std::size_t>(mesh.indices[t + 1])].position;
+        const Vec2 c = mesh.vertices[static_cast<std::size_t>(mesh.indices[t + 2])].position;
+        const double area = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        const Box box{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.x, b.x, c.x}),
+                      std::max({a.y, b.y, c.y})};
+        const double boxArea = box.Area();
+        // The share of the triangle inside the bounds, as that of its box (exact for the halves
+        // of upright rectangles, which is what nearly everything is).
+        if (boxArea > 0) pixels += area * Intersect(box, bounds).Area() / boxArea;
+    }
+    return std::llround(pixels);
+}
+
+std::optional<std::vector<PixelRect>> DrawList::ChangedBoxes(std::size_t from, std::size_t to) const {
+    if (_layerKey.size() != to - from + 1) return std::nullopt;
+    std::vector<Box> boxes;
+    const auto add = [&boxes](Box box) {
+        if (box.Area() <= 0) return;
+        // Merged with every box it meets, so that no pixel is drawn twice.
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+                if (Intersect(*it, box).Area() <= 0 && !Touch(*it, box)) continue;
+                box = {std::min(box.x0, it->x0), std::min(box.y0, it->y0), std::max(box.x1, it->x1),
+                       std::max(box.y1, it->y1)};
+                boxes.erase(it);
+                merged = true;
+                break;
+            }
+        }
+        boxes.push_back(box);
+    };
+    const Box screen{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+    for (std::size_t i = 0; i < _layerKey.size(); ++i) {
+        const Command& was = _layerKey[i];
+        const Command& now = _commands[from + i];
+        if (was.clear != now.clear) return std::nullopt;
+        if (Same(was, now)) continue;
+        for (const Command* c : {&was, &now}) {
+            // Whole pixels, with room for the rounding of scaled windows.
+            const Box b = BoundsOf(*c);
+            add(Intersect({std::floor(b.x0) - kBoxMargin, std::floor(b.y0) - kBoxMargin,
+                           std::ceil(b.x1) + kBoxMargin, std::ceil(b.y1) + kBoxMargin},
+                          screen));
+        }
+    }
+    float area = 0;
+    for (const Box& b : boxes) area += b.Area();
+    if (area > kMostChangedShare * screen.Area()) return std::nullopt;
+    std::vector<PixelRect> rects;
+    for (const Box& b : boxes)
+        rects.push_back({static_cast<int>(b.x0), static_cast<int>(b.y0), static_cast<int>(b.x1 - b.x0),
+                         static_cast<int>(b.y1 - b.y0)});
+    return rects;
+}
+
+bool DrawList::Same(const Command& a, const Command& b) {
+    if (a.clear != b.clear) return false;
+    if (a.clear)
+        return a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+               a.color.a == b.color.a && a.rect.x == b.rect.x && a.rect.y == b.rect.y &&
+               a.rect.width == b.rect.width && a.rect.height == b.rect.height;
+    return a.mesh.bitmap == b.mesh.bitmap && a.revision == b.revision && a.mesh.indices == b.mesh.indices &&
+           SameClip(a.mesh.clip, b.mesh.clip) && SameVertices(a.mesh.vertices, b.mesh.vertices);
+}
+
+void DrawList::FillInFirstRasters() {
+    RasterWorker* worker = RasterWorker::OfCurrentEngine();
+    if (!worker || !worker->HasPromises()) return;
+    const auto deadline = std::chrono::steady_clock::now() + kFirstRasterWait;
+    for (Command& command : _commands) {
+        if (!command.mesh.bitmap) continue;
+        if (auto raster = worker->AwaitPromised(command.mesh.bitmap.get(), deadline)) {
+            command.mesh.bitmap = raster->PlainWhite() ? nullptr : std::move(raster);
+            command.revision = command.mesh.bitmap ? command.mesh.bitmap->Revision() : 0;
+        }
+    }
+}
+
+}  // namespace Stage
