@@ -101,6 +101,7 @@ void RenderSystem::ReplaceDevice(std::unique_ptr<RenderDevice> device) {
 }
 
 void RenderSystem::RenderFrame() {
+    _presentSeconds = 0;  // a frame drawn later on demand, or not at all, showed nothing now
     RunHooks();
     if (_drawOnDemand) {
         _drawPending = true;
@@ -162,7 +163,6 @@ void RenderSystem::DrawCameras() {
     const bool shown = _device->HasWindow() && !_capturing;
     if (shown && _framesShown == 0 && (_list->FrameEmpty() || _engine.SceneLoadPending())) {
         _list->DiscardFrame();
-        _presentSeconds = 0;
         return;
     }
     const auto presentStart = std::chrono::steady_clock::now();

@@ -75,13 +75,33 @@ std::shared_ptr<const Bitmap> RasterWorker::AwaitPromised(const Bitmap* placehol
         _promises.erase(promised);
         return nullptr;
     }
-    {
+    // The waiting thread draws queued jobs too: it has nothing else to do meanwhile.
+    while (!job->Ready() && !job->Abandoned() && std::chrono::steady_clock::now() < deadline) {
+        if (RunOneHere()) continue;
         std::unique_lock lock(_mutex);
         _done.wait_until(lock, deadline, [&] { return job->Ready() || job->Abandoned(); });
     }
     if (!job->Ready()) return nullptr;
     _promises.erase(promised);
     return job->Result();
+}
+
+bool RasterWorker::RunOneHere() {
+    std::shared_ptr<RasterJob> job;
+    {
+        std::lock_guard lock(_mutex);
+        while (!job && !_queue.empty()) {
+            job = _queue.front().lock();
+            _queue.pop_front();
+        }
+        if (!job) return false;
+        ++_running;
+    }
+    job->Run();
+    std::lock_guard lock(_mutex);
+    --_running;
+    _done.notify_all();
+    return true;
 }
 
 RasterWorker* RasterWorker::OfCurrentEngine() {

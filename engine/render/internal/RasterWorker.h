@@ -86,6 +86,8 @@ public:
 
 private:
     void Work();
+    /// Takes the next queued job and draws it on the calling thread; false when none is queued.
+    bool RunOneHere();
 
     struct Promised {
         std::weak_ptr<const Bitmap> placeholder;
