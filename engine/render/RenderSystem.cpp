@@ -166,8 +166,10 @@ void RenderSystem::DrawCameras() {
         return;
     }
     const auto presentStart = std::chrono::steady_clock::now();
-    if (_shownFrameSink && shown)
+    if (_shownFrameSink && shown) {
+        _list->FinishFrame();
         _shownFrameSink(_engine.FrameCount(), _list->ReadRegion({0, 0, _device->Width(), _device->Height()}));
+    }
     _list->EndFrame();
     _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - presentStart).count();
     ++_framesRendered;

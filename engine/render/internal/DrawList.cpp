@@ -106,6 +106,10 @@ void DrawList::Draw(const DrawMesh& mesh) {
     _frameEmpty = false;
 }
 
+void DrawList::FinishFrame() {
+    Flush(true);
+}
+
 void DrawList::EndFrame() {
     Flush(true);
     _drawn = _frameDrawn;
@@ -119,6 +123,7 @@ std::vector<std::uint8_t> DrawList::ReadRegion(const PixelRect& rect) {
 }
 
 void DrawList::Flush(bool last) {
+    if (_commands.empty()) return;
     FillInFirstRasters();
     const std::size_t start = FirstShown();
     const bool whole = last && !_flushedInFrame;

@@ -38,6 +38,9 @@ public:
     void BeginFrame() override;
     void Clear(Color color, std::optional<PixelRect> viewport = std::nullopt) override;
     void Draw(const DrawMesh& mesh) override;
+    /// Draws the frame so far as its end would (the layer may serve it), without showing it:
+    /// what is read next is what the frame shows.
+    void FinishFrame();
     void EndFrame() override;
     std::vector<std::uint8_t> ReadRegion(const PixelRect& rect) override;
     bool KeepsLastFrame() const override { return _device->KeepsLastFrame(); }

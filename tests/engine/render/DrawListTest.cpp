@@ -4,6 +4,8 @@
 // counts, and the first rasters a shown frame waits for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/internal/DrawList.h"
 #include "engine/render/internal/RasterWorker.h"
+#include "engine/render/internal/RenderDeviceFactory.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Stage::RenderTest {
@@ -125,6 +128,29 @@ TEST(DrawListTest, APlainWhitePictureIsDrawnAsAFillOfItsTint) {
     EXPECT_EQ(device.calls[0].mesh.bitmap, nullptr);
     EXPECT_EQ(device.calls[0].mesh.vertices[0].color.a, 0.6f);
     EXPECT_NE(device.calls[1].mesh.bitmap, nullptr);
+}
+
+TEST(DrawListTest, ADimDrawnAsAFillLooksLikeTheWhitePictureItReplaces) {
+    // Drawn on the software device: the picture's texels against the fill, over the same colours.
+    std::vector<std::uint8_t> pixels[2];
+    for (int asFill = 0; asFill < 2; ++asFill) {
+        RenderDeviceOptions options;
+        options.backend = RenderBackend::Offscreen;
+        options.width = kW, options.height = kH;
+        const std::unique_ptr<RenderDevice> device = CreateRenderDevice(options);
+        DrawList list(*device);
+        RenderDevice& target = asFill ? static_cast<RenderDevice&>(list) : *device;
+        target.BeginFrame();
+        target.Draw(Quad(0, 0, kW, kH, Filled(4, 4, 200, 120, 40, 255)));
+        target.Draw(Quad(5, 5, 60, 120, Filled(4, 4, 255, 255, 255, 255), 0.65f));
+        target.EndFrame();
+        pixels[asFill] = device->ReadPixels();
+    }
+    ASSERT_EQ(pixels[0].size(), pixels[1].size());
+    int most = 0;
+    for (std::size_t i = 0; i < pixels[0].size(); ++i)
+        most = std::max(most, std::abs(pixels[0][i] - pixels[1][i]));
+    EXPECT_LE(most, 1);
 }
 
 /// A modal screen's frame: the background, a label, a full-screen dim, a card and a sprite at `x`.
