@@ -14,6 +14,7 @@ namespace {
 constexpr double kScreensWorthALayer = 1.2;
 constexpr float kMostChangedShare = 0.5f;
 constexpr float kBoxMargin = 2.0f;
+constexpr double kTooMuch = 1e18;
 
 struct Box {
     float x0, y0, x1, y1;
@@ -139,29 +140,78 @@ void DrawList::Flush(bool last) {
 }
 
 bool DrawList::DrawThroughLayer(std::size_t start) {
-    // The layer is made once the frame repeats (but for a little) the one before, and then only
-    // the boxes that changed are drawn into it again.
-    const std::size_t end = _commands.size() - 1;
-    const std::optional<std::vector<PixelRect>> changed = ChangedBoxes(start, end);
-    if (!changed) return false;
-    if (!_layerValid) {
-        if (!_device->BeginLayer(false)) return false;
-        DrawCommands(start, end + 1);
+    // The layer is made once the frame repeats (but for a little) the one before. It holds the
+    // commands up to its end: the whole frame, whose changed boxes are drawn into it again, or
+    // the part below what keeps changing (a glow turning over a modal screen), with the rest
+    // drawn over its copy every frame; whichever costs fewer pixels when it is made.
+    if (!SameKinds(start)) return false;
+    const std::vector<std::size_t> changed = ChangedIndices(start);
+    const auto [end, cost] = CheapestEnd(start, changed);
+    // Made again when another end has become much cheaper (what was changing when it was made has
+    // settled, say).
+    const double current =
+        _layerValid ? RedrawCost(start, changed, _layerEnd) + PixelsFrom(start + _layerEnd) : 0;
+    if (!_layerValid || cost < current / 2) {
+        if (cost == kTooMuch || !_device->BeginLayer(false)) return false;
+        _layerEnd = end;
+        DrawCommands(start, start + _layerEnd);
         _device->EndLayer();
         _layerValid = true;
-    } else if (!changed->empty()) {
-        if (!_device->BeginLayer(true)) return false;
-        for (const PixelRect& box : *changed) {
-            DrawCommand({true, Color::Black(), box, {}, 0}, std::nullopt);
-            for (std::size_t i = start; i <= end; ++i) DrawCommand(_commands[i], box);
+    } else {
+        const std::optional<std::vector<PixelRect>> boxes = Boxes(start, changed, _layerEnd);
+        if (!boxes) return false;
+        if (!boxes->empty()) {
+            if (!_device->BeginLayer(true)) return false;
+            for (const PixelRect& box : *boxes) {
+                DrawCommand({true, Color::Black(), box, {}, 0}, std::nullopt);
+                for (std::size_t i = start; i < start + _layerEnd; ++i) DrawCommand(_commands[i], box);
+            }
+            _device->EndLayer();
         }
-        _device->EndLayer();
     }
     if (!_device->DrawLayer()) return false;
     _frameDrawn += static_cast<std::int64_t>(Width()) * Height();
     _usedLayer = true;
+    DrawCommands(start + _layerEnd, _commands.size());
     _layerKey.assign(_commands.begin() + static_cast<long>(start), _commands.end());
     return true;
+}
+
+std::pair<std::size_t, double> DrawList::CheapestEnd(std::size_t start,
+                                                     const std::vector<std::size_t>& changed) const {
+    std::size_t end = _commands.size() - start;
+    double cost = RedrawCost(start, changed, end);
+    for (const std::size_t below : changed) {
+        const double withTail = RedrawCost(start, changed, below) + PixelsFrom(start + below);
+        if (withTail < cost) cost = withTail, end = below;
+    }
+    return {end, cost};
+}
+
+double DrawList::RedrawCost(std::size_t start, const std::vector<std::size_t>& changed,
+                            std::size_t end) const {
+    const std::optional<std::vector<PixelRect>> boxes = Boxes(start, changed, end);
+    if (!boxes) return kTooMuch;
+    double pixels = 0;
+    for (const PixelRect& box : *boxes) {
+        const Box b = BoxOf(box);
+        pixels += b.Area();  // its black fill
+        for (std::size_t i = start; i < start + end; ++i) {
+            const Box bounds = BoundsOf(_commands[i]);
+            const float area = bounds.Area();
+            // The command's pixels in proportion to the share of its bounds inside the box.
+            if (area > 0)
+                pixels += static_cast<double>(PixelsOf(_commands[i])) * Intersect(bounds, b).Area() / area;
+        }
+    }
+    return pixels;
+}
+
+double DrawList::PixelsFrom(std::size_t from) const {
+    double pixels = 0;
+    for (std::size_t i = from; i < _commands.size(); ++i)
+        pixels += static_cast<double>(PixelsOf(_commands[i]));
+    return pixels;
 }
 
 void DrawList::DrawCommands(std::size_t from, std::size_t to) {
@@ -265,8 +315,23 @@ std::int64_t DrawList::PixelsOf(const Command& command) const {
     return std::llround(pixels);
 }
 
-std::optional<std::vector<PixelRect>> DrawList::ChangedBoxes(std::size_t from, std::size_t to) const {
-    if (_layerKey.size() != to - from + 1) return std::nullopt;
+bool DrawList::SameKinds(std::size_t from) const {
+    if (_layerKey.size() != _commands.size() - from) return false;
+    for (std::size_t i = 0; i < _layerKey.size(); ++i)
+        if (_layerKey[i].clear != _commands[from + i].clear) return false;
+    return true;
+}
+
+std::vector<std::size_t> DrawList::ChangedIndices(std::size_t from) const {
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < _layerKey.size(); ++i)
+        if (!Same(_layerKey[i], _commands[from + i])) changed.push_back(i);
+    return changed;
+}
+
+std::optional<std::vector<PixelRect>> DrawList::Boxes(std::size_t from,
+                                                      const std::vector<std::size_t>& changed,
+                                                      std::size_t end) const {
     std::vector<Box> boxes;
     const auto add = [&boxes](Box box) {
         if (box.Area() <= 0) return;
@@ -274,7 +339,7 @@ std::optional<std::vector<PixelRect>> DrawList::ChangedBoxes(std::size_t from, s
         for (bool merged = true; merged;) {
             merged = false;
             for (auto it = boxes.begin(); it != boxes.end(); ++it) {
-                if (Intersect(*it, box).Area() <= 0 && !Touch(*it, box)) continue;
+                if (!Touch(*it, box)) continue;
                 box = {std::min(box.x0, it->x0), std::min(box.y0, it->y0), std::max(box.x1, it->x1),
                        std::max(box.y1, it->y1)};
                 boxes.erase(it);
@@ -285,12 +350,9 @@ std::optional<std::vector<PixelRect>> DrawList::ChangedBoxes(std::size_t from, s
         boxes.push_back(box);
     };
     const Box screen{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
-    for (std::size_t i = 0; i < _layerKey.size(); ++i) {
-        const Command& was = _layerKey[i];
-        const Command& now = _commands[from + i];
-        if (was.clear != now.clear) return std::nullopt;
-        if (Same(was, now)) continue;
-        for (const Command* c : {&was, &now}) {
+    for (const std::size_t i : changed) {
+        if (i >= end) break;
+        for (const Command* c : {&_layerKey[i], &_commands[from + i]}) {
             // Whole pixels, with room for the rounding of scaled windows.
             const Box b = BoundsOf(*c);
             add(Intersect({std::floor(b.x0) - kBoxMargin, std::floor(b.y0) - kBoxMargin,

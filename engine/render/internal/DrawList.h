@@ -6,7 +6,8 @@
 //   - a plain white picture drawn tinted (a dim) as a fill of its tint, without its texture;
 //   - a frame that repeats most of the one before (a modal screen over the menu, a play frame
 //     between two landings) is kept in the device's layer: only the boxes where draws changed
-//     are drawn into it again, and the layer is copied to the screen;
+//     are drawn into it again, and the layer is copied to the screen; or, where that is cheaper,
+//     the layer holds what lies below a part that keeps changing, which is drawn over its copy;
 //   - a picture whose first raster is still being drawn by the raster workers waits for it (up
 //     to a bound), so a screen's first frame shows it whole.
 // It counts the pixels each frame drew and blended, for the frame log and the benchmarks.
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -90,9 +92,20 @@ private:
     bool WorthALayer(std::size_t from) const;
     bool CoversScreen(const Command& command) const;
     std::int64_t PixelsOf(const Command& command) const;
-    /// The screen boxes in which commands `from` to `to` differ from the layer's (empty when
-    /// none); null when they are not the layer's commands at all, or differ over too much.
-    std::optional<std::vector<PixelRect>> ChangedBoxes(std::size_t from, std::size_t to) const;
+    /// Whether the commands from `from` on pair up with the last frame's, clears with clears.
+    bool SameKinds(std::size_t from) const;
+    /// Which of them (counted from `from`) differ from the last frame's.
+    std::vector<std::size_t> ChangedIndices(std::size_t from) const;
+    /// The screen boxes (merged, none overlapping) where the changed commands below `end` were
+    /// and are; null when they cover too much of the screen.
+    std::optional<std::vector<PixelRect>> Boxes(std::size_t from, const std::vector<std::size_t>& changed,
+                                                std::size_t end) const;
+    /// The layer's end that costs the fewest pixels a frame with these changes, and that cost.
+    std::pair<std::size_t, double> CheapestEnd(std::size_t from,
+                                               const std::vector<std::size_t>& changed) const;
+    /// The pixels of drawing those boxes again from the commands below `end`.
+    double RedrawCost(std::size_t from, const std::vector<std::size_t>& changed, std::size_t end) const;
+    double PixelsFrom(std::size_t from) const;
     static bool Same(const Command& a, const Command& b);
     void FillInFirstRasters();
 
@@ -108,6 +121,7 @@ private:
     // into the layer when the next frame repeats it).
     std::vector<Command> _layerKey;
     bool _layerValid = false;
+    std::size_t _layerEnd = 0;  // how many of the frame's commands (from the first shown) it holds
 };
 
 }  // namespace Stage

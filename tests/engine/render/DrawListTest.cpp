@@ -153,52 +153,64 @@ TEST(DrawListTest, ADimDrawnAsAFillLooksLikeTheWhitePictureItReplaces) {
     EXPECT_LE(most, 1);
 }
 
-/// A modal screen's frame: the background, a label, a full-screen dim, a card and a sprite at `x`.
-void ModalFrame(DrawList& list, float spriteX, bool dimmed = true) {
+/// A modal screen's frame: the background, a label at `labelX`, a full-screen dim, a card and a
+/// sprite at `spriteX`.
+void ModalFrame(DrawList& list, float spriteX, float labelX = 10, bool dimmed = true) {
     list.BeginFrame();
     list.Clear(Color::Black());
     list.Draw(Quad(0, 0, kW, kH, kOpaque));
-    list.Draw(Quad(10, 150, 30, 10, kTranslucent));
+    list.Draw(Quad(labelX, 150, 30, 10, kTranslucent));
     if (dimmed) list.Draw(Quad(0, 0, kW, kH, nullptr, 0.5f));
     list.Draw(Quad(10, 20, 80, 100, kTranslucent));
     list.Draw(Quad(spriteX, 60, 10, 10, kTranslucent));
     list.EndFrame();
 }
 
+using Names = std::vector<std::string>;
+
 TEST(DrawListTest, AFrameThatRepeatsTheLastIsKeptInTheLayerAndRedrawnOnlyWhereItChanged) {
     RecordingDevice device;
     DrawList list(device);
     ModalFrame(list, 20);  // first seen: drawn as it is
-    EXPECT_EQ(device.Names(), (std::vector<std::string>{"draw", "draw", "draw", "draw", "draw"}));
+    EXPECT_EQ(device.Names(), (Names{"draw", "draw", "draw", "draw", "draw"}));
     EXPECT_FALSE(list.UsedLayer());
 
     ModalFrame(list, 20);  // repeated: drawn once into the layer, which is copied
-    EXPECT_EQ(device.Names(), (std::vector<std::string>{"layer", "draw", "draw", "draw", "draw", "draw",
-                                                        "end layer", "copy layer"}));
+    EXPECT_EQ(device.Names(),
+              (Names{"layer", "draw", "draw", "draw", "draw", "draw", "end layer", "copy layer"}));
     EXPECT_TRUE(list.UsedLayer());
 
     ModalFrame(list, 20);  // unchanged: only the copy
-    EXPECT_EQ(device.Names(), (std::vector<std::string>{"copy layer"}));
+    EXPECT_EQ(device.Names(), (Names{"copy layer"}));
     EXPECT_EQ(list.PixelsDrawn(), kW * kH);
     EXPECT_EQ(list.PixelsBlended(), 0);
 
-    ModalFrame(list, 24);  // the sprite moved: its box (old and new place, two pixels round) again
-    ASSERT_EQ(device.Names(), (std::vector<std::string>{"layer kept", "clear", "draw", "draw", "draw", "draw",
-                                                        "end layer", "copy layer"}));
+    ModalFrame(list, 20, 14);  // the label moved: its box (old and new place, two pixels round) again
+    ASSERT_EQ(device.Names(),
+              (Names{"layer kept", "clear", "draw", "draw", "draw", "end layer", "copy layer"}));
     const PixelRect box = device.calls[1].rect;
-    EXPECT_EQ(box.x, 18);
-    EXPECT_EQ(box.y, 58);
-    EXPECT_EQ(box.width, 18);
+    EXPECT_EQ(box.x, 8);
+    EXPECT_EQ(box.y, 148);
+    EXPECT_EQ(box.width, 38);
     EXPECT_EQ(box.height, 14);
-    for (std::size_t i = 2; i < 6; ++i) {  // the label lies outside the box: left out
+    for (std::size_t i = 2; i < 5; ++i) {  // the card and the sprite lie outside the box: left out
         ASSERT_TRUE(device.calls[i].mesh.clip);
-        EXPECT_EQ(device.calls[i].mesh.clip->x, 18.0f);
-        EXPECT_EQ(device.calls[i].mesh.clip->width, 18.0f);
+        EXPECT_EQ(device.calls[i].mesh.clip->x, 8.0f);
+        EXPECT_EQ(device.calls[i].mesh.clip->width, 38.0f);
     }
-    EXPECT_EQ(list.PixelsDrawn(), kW * kH + 4 * 18 * 14 + 100);
+    EXPECT_EQ(list.PixelsDrawn(), kW * kH + 3 * 38 * 14 + 300);
 
-    ModalFrame(list, 24, false);  // the dim went: another frame altogether
-    EXPECT_EQ(device.Names(), (std::vector<std::string>{"draw", "draw", "draw", "draw"}));
+    // The sprite on top starts moving: cheaper drawn over the layer's copy than redrawn inside it,
+    // so the layer is made again without it.
+    ModalFrame(list, 24, 14);
+    EXPECT_EQ(device.Names(),
+              (Names{"layer", "draw", "draw", "draw", "draw", "end layer", "copy layer", "draw"}));
+    ModalFrame(list, 28, 14);
+    EXPECT_EQ(device.Names(), (Names{"copy layer", "draw"}));
+    EXPECT_EQ(list.PixelsDrawn(), kW * kH + 100);
+
+    ModalFrame(list, 28, 14, false);  // the dim went: another frame altogether
+    EXPECT_EQ(device.Names(), (Names{"draw", "draw", "draw", "draw"}));
     EXPECT_FALSE(list.UsedLayer());
 }
 
