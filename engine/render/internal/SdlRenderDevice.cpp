@@ -97,6 +97,8 @@ public:
             const SDL_ScaleMode scale =
                 upright && PixelForTexel(*mesh.bitmap) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
             if (scale != entry->scaleMode) {
+                // The renderer applies a scale mode at once, also to draws it still holds queued.
+                SDL_RenderFlush(_renderer);
                 SDL_SetTextureScaleMode(texture, scale);
                 entry->scaleMode = scale;
             }
@@ -244,7 +246,8 @@ private:
     }
 
     /// Whether each quad of the upright mesh just converted (corners ordered) shows its texels one
-    /// to a target pixel: its size on the target equals the texels its uv spans.
+    /// to a target pixel: its size on the target equals the texels its uv spans, from a texel's
+    /// edge.
     bool PixelForTexel(const Bitmap& bitmap) const {
         if (_scale.x != 1 || _scale.y != 1) return false;
         for (std::size_t q = 0; q < _vertices.size(); q += 4) {
@@ -254,6 +257,10 @@ private:
             const float texelsH = std::fabs(c.tex_coord.y - a.tex_coord.y) * bitmap.Height();
             if (std::fabs((c.position.x - a.position.x) - texelsW) > 0.5f ||
                 std::fabs((c.position.y - a.position.y) - texelsH) > 0.5f)
+                return false;
+            // And from a texel's edge: otherwise linear filtering would blend two texels a pixel.
+            const auto onEdge = [](float texel) { return std::fabs(texel - std::round(texel)) < 1e-3f; };
+            if (!onEdge(a.tex_coord.x * bitmap.Width()) || !onEdge(a.tex_coord.y * bitmap.Height()))
                 return false;
         }
         return true;
