@@ -262,7 +262,8 @@ TEST(DrawListTest, APictureNeverDrawnBeforeIsShownWithItsFirstRaster) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Width(), 40);
     EXPECT_EQ(shown->Pixels()[0], 255);           // red, opaque
-    EXPECT_EQ(picture->RasterAt(40, 20), shown);  // and kept by the picture
+    world.Step();
+    EXPECT_EQ(picture->RasterAt(40, 20), shown);  // and kept by the picture from the next frame
 }
 
 }  // namespace
