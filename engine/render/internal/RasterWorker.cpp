@@ -60,8 +60,17 @@ std::size_t RasterWorker::Backlog() const {
 
 void RasterWorker::Promise(const std::shared_ptr<const Bitmap>& placeholder,
                            const std::shared_ptr<RasterJob>& job) {
-    std::erase_if(_promises, [](const Promised& p) { return p.placeholder.expired() || p.job.expired(); });
+    DropEndedPromises();
     _promises.push_back({placeholder, job});
+}
+
+bool RasterWorker::HasPromises() {
+    DropEndedPromises();
+    return !_promises.empty();
+}
+
+void RasterWorker::DropEndedPromises() {
+    std::erase_if(_promises, [](const Promised& p) { return p.placeholder.expired() || p.job.expired(); });
 }
 
 std::shared_ptr<const Bitmap> RasterWorker::AwaitPromised(const Bitmap* placeholder,

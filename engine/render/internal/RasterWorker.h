@@ -74,7 +74,8 @@ public:
     /// frame about to be shown may wait for it (AwaitPromised). Main thread only, like the two
     /// below.
     void Promise(const std::shared_ptr<const Bitmap>& placeholder, const std::shared_ptr<RasterJob>& job);
-    bool HasPromises() const { return !_promises.empty(); }
+    /// Whether a promise is still open (those of ended pictures are dropped here).
+    bool HasPromises();
     /// The raster promised for `placeholder`, waiting for it until `deadline`; null when the
     /// bitmap is no placeholder, or its raster failed or is not done by then.
     std::shared_ptr<const Bitmap> AwaitPromised(const Bitmap* placeholder,
@@ -88,6 +89,8 @@ private:
     void Work();
     /// Takes the next queued job and draws it on the calling thread; false when none is queued.
     bool RunOneHere();
+    /// Forgets the promises of pictures that ended (or gave the size up).
+    void DropEndedPromises();
 
     struct Promised {
         std::weak_ptr<const Bitmap> placeholder;
