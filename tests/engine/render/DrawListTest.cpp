@@ -261,7 +261,7 @@ TEST(DrawListTest, APictureNeverDrawnBeforeIsShownWithItsFirstRaster) {
     const std::shared_ptr<const Bitmap>& shown = device.calls[0].mesh.bitmap;
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Width(), 40);
-    EXPECT_EQ(shown->Pixels()[0], 255);           // red, opaque
+    EXPECT_EQ(shown->Pixels()[0], 255);  // red, opaque
     world.Step();
     EXPECT_EQ(picture->RasterAt(40, 20), shown);  // and kept by the picture from the next frame
 }
