@@ -267,10 +267,6 @@ std::int64_t RenderSystem::PixelsBlended() const {
     return _list->PixelsBlended();
 }
 
-void RenderSystem::SetLayerEnabled(bool enabled) {
-    _list->SetLayerEnabled(enabled);
-}
-
 bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {
     DrawIfPending();
     if (_framesRendered == 0) {

@@ -81,9 +81,6 @@ public:
     /// of the draw list, which leaves out what cannot show.
     std::int64_t PixelsDrawn() const;
     std::int64_t PixelsBlended() const;
-    /// Whether a part of the frame that stays the same (what a modal screen covers) may be kept
-    /// in the device's layer and copied from there; on by default.
-    void SetLayerEnabled(bool enabled);
     /// Windowed: each frame's pixels (design size, RGBA8) just before it is shown, with its frame
     /// number, for benchmarks that look for the first whole frame. Reading them back costs time.
     using ShownFrameSink = std::function<void(std::int64_t frame, const std::vector<std::uint8_t>& pixels)>;

@@ -72,12 +72,6 @@ void DrawList::SetDevice(RenderDevice& device) {
     _layerValid = false;
 }
 
-void DrawList::SetLayerEnabled(bool enabled) {
-    _layerEnabled = enabled;
-    _layerKey.clear();
-    _layerValid = false;
-}
-
 void DrawList::BeginFrame() {
     _commands.clear();
     _frameEmpty = true;
@@ -129,7 +123,7 @@ void DrawList::Flush(bool last) {
     const std::size_t start = FirstShown();
     const bool whole = last && !_flushedInFrame;
     _flushedInFrame = true;
-    const bool layered = whole && _layerEnabled && start < _commands.size() && WorthALayer(start);
+    const bool layered = whole && start < _commands.size() && WorthALayer(start);
     if (!layered || !DrawThroughLayer(start)) {
         _layerKey.clear();
         _layerValid = false;
@@ -258,10 +252,7 @@ std::size_t DrawList::FirstShown() const {
 }
 
 bool DrawList::WorthALayer(std::size_t from) const {
-    double pixels = 0;
-    for (std::size_t i = from; i < _commands.size(); ++i)
-        pixels += static_cast<double>(PixelsOf(_commands[i]));
-    return pixels >= kScreensWorthALayer * Width() * Height();
+    return PixelsFrom(from) >= kScreensWorthALayer * Width() * Height();
 }
 
 bool DrawList::CoversScreen(const Command& command) const {

@@ -29,7 +29,6 @@ public:
     /// `device` must outlive the list (or be swapped with SetDevice).
     explicit DrawList(RenderDevice& device) : _device(&device) {}
     void SetDevice(RenderDevice& device);
-    RenderDevice& Target() { return *_device; }
 
     /// How long a frame may wait for the first rasters of the pictures it shows.
     static constexpr std::chrono::milliseconds kFirstRasterWait{500};
@@ -64,8 +63,6 @@ public:
     std::int64_t PixelsBlended() const { return _blended; }
     /// Whether the last finished frame copied its lower part from the layer.
     bool UsedLayer() const { return _usedLayer; }
-    /// On by default; off, every frame draws everything (tests compare the two).
-    void SetLayerEnabled(bool enabled);
 
     /// One clear or mesh of the frame, in screen pixels.
     struct Command {
@@ -116,7 +113,6 @@ private:
     std::int64_t _drawn = 0, _blended = 0;
     std::int64_t _frameDrawn = 0, _frameBlended = 0;
     bool _usedLayer = false;
-    bool _layerEnabled = true;
     // What the device's layer holds (valid), or what the last frame would have put there (drawn
     // into the layer when the next frame repeats it).
     std::vector<Command> _layerKey;
