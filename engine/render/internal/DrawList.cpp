@@ -50,6 +50,57 @@ Box BoundsOf(const DrawList::Command& command) {
     return command.mesh.clip ? Intersect(box, BoxOf(*command.mesh.clip)) : box;
 }
 
+bool Contains(const Box& outer, const Box& inner) {
+    return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
+}
+
+/// Where a command surely leaves opaque pixels (an empty box when that is not known): a clear's
+/// rectangle, or an upright quad of opaque colours over the opaque middle of its bitmap, a pixel in.
+Box OpaqueCover(const DrawList::Command& command) {
+    if (command.clear) return BoxOf(command.rect);
+    const DrawMesh& mesh = command.mesh;
+    if (mesh.vertices.size() != 4 || mesh.indices.size() != 6) return {};
+    const DrawVertex* left = &mesh.vertices[0];
+    const DrawVertex* top = left;
+    for (const DrawVertex& v : mesh.vertices) {
+        if (v.color.a < 1) return {};
+        if (v.position.x < left->position.x) left = &v;
+        if (v.position.y < top->position.y) top = &v;
+    }
+    const Box quad = BoundsOf(command);
+    for (const DrawVertex& v : mesh.vertices)
+        if ((v.position.x != quad.x0 && v.position.x != quad.x1) ||
+            (v.position.y != quad.y0 && v.position.y != quad.y1))
+            return {};  // not upright
+    Box cover = quad;
+    if (mesh.bitmap) {
+        const BitmapBox middle = mesh.bitmap->OpaqueMiddle();
+        if (middle.width <= 0 || middle.height <= 0) return {};
+        const DrawVertex* right = left;
+        const DrawVertex* bottom = top;
+        for (const DrawVertex& v : mesh.vertices) {
+            if (v.position.x > right->position.x) right = &v;
+            if (v.position.y > bottom->position.y) bottom = &v;
+        }
+        const float du = right->uv.x - left->uv.x, dv = bottom->uv.y - top->uv.y;
+        if (du == 0 || dv == 0) return {};
+        const float w = static_cast<float>(mesh.bitmap->Width()),
+                    h = static_cast<float>(mesh.bitmap->Height());
+        const auto screenX = [&](float texel) {
+            return quad.x0 + (texel / w - left->uv.x) / du * (quad.x1 - quad.x0);
+        };
+        const auto screenY = [&](float texel) {
+            return quad.y0 + (texel / h - top->uv.y) / dv * (quad.y1 - quad.y0);
+        };
+        const float ax = screenX(static_cast<float>(middle.x)),
+                    bx = screenX(static_cast<float>(middle.x + middle.width));
+        const float ay = screenY(static_cast<float>(middle.y)),
+                    by = screenY(static_cast<float>(middle.y + middle.height));
+        cover = {std::min(ax, bx) + 1, std::min(ay, by) + 1, std::max(ax, bx) - 1, std::max(ay, by) - 1};
+    }
+    return mesh.clip ? Intersect(cover, BoxOf(*mesh.clip)) : cover;
+}
+
 bool SameVertices(const std::vector<DrawVertex>& a, const std::vector<DrawVertex>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DrawVertex& u, const DrawVertex& v) {
         return u.position.x == v.position.x && u.position.y == v.position.y && u.uv.x == v.uv.x &&
@@ -341,14 +392,24 @@ std::optional<std::vector<PixelRect>> DrawList::Boxes(std::size_t from,
         boxes.push_back(box);
     };
     const Box screen{0, 0, static_cast<float>(Width()), static_cast<float>(Height())};
+    // A box that an unchanged opaque draw above hides (a panel over the scene) needs no drawing:
+    // the layer or the draws over its copy show that draw there anyway.
+    const auto hidden = [&](std::size_t below, const Box& box) {
+        for (std::size_t j = below + 1; j < _layerKey.size(); ++j)
+            if (!std::binary_search(changed.begin(), changed.end(), j) &&
+                Contains(OpaqueCover(_commands[from + j]), box))
+                return true;
+        return false;
+    };
     for (const std::size_t i : changed) {
         if (i >= end) break;
         for (const Command* c : {&_layerKey[i], &_commands[from + i]}) {
             // Whole pixels, with room for the rounding of scaled windows.
             const Box b = BoundsOf(*c);
-            add(Intersect({std::floor(b.x0) - kBoxMargin, std::floor(b.y0) - kBoxMargin,
-                           std::ceil(b.x1) + kBoxMargin, std::ceil(b.y1) + kBoxMargin},
-                          screen));
+            const Box box = Intersect({std::floor(b.x0) - kBoxMargin, std::floor(b.y0) - kBoxMargin,
+                                       std::ceil(b.x1) + kBoxMargin, std::ceil(b.y1) + kBoxMargin},
+                                      screen);
+            if (!hidden(i, box)) add(box);
         }
     }
     float area = 0;

@@ -214,6 +214,37 @@ TEST(DrawListTest, AFrameThatRepeatsTheLastIsKeptInTheLayerAndRedrawnOnlyWhereIt
     EXPECT_FALSE(list.UsedLayer());
 }
 
+TEST(DrawListTest, WhatAnUnchangedOpaquePanelHidesIsNotDrawnAgain) {
+    // A panel with cut corners: its opaque middle starts a texel in.
+    const auto panel = Filled(20, 20, 90, 90, 90, 255);
+    std::vector<std::uint8_t> pixels = panel->Pixels();
+    for (const int corner : {0, 19, 380, 399}) pixels[static_cast<std::size_t>(corner) * 4 + 3] = 0;
+    const auto rounded = std::make_shared<Bitmap>(20, 20, pixels);
+    const BitmapBox middle = rounded->OpaqueMiddle();
+    EXPECT_EQ(middle.x, 1);
+    EXPECT_EQ(middle.y, 1);
+    EXPECT_EQ(middle.width, 18);
+    EXPECT_EQ(middle.height, 18);
+
+    RecordingDevice device;
+    DrawList list(device);
+    const auto frame = [&](float spriteX) {
+        list.BeginFrame();
+        list.Draw(Quad(0, 0, kW, kH, kOpaque));
+        list.Draw(Quad(spriteX, 60, 10, 10, kTranslucent));  // the girl breathing under the screen
+        list.Draw(Quad(10, 20, 80, 100, rounded));           // its middle covers 15..85 × 26..114
+        list.EndFrame();
+    };
+    frame(40);
+    frame(40);
+    frame(44);  // wholly under the panel: nothing to draw again
+    EXPECT_EQ(device.Names(), (Names{"copy layer"}));
+    frame(80);  // out from under it: its new box is drawn
+    EXPECT_EQ(device.Names(),
+              (Names{"layer kept", "clear", "draw", "draw", "draw", "end layer", "copy layer"}));
+    EXPECT_EQ(device.calls[1].rect.x, 78);
+}
+
 TEST(DrawListTest, ALayerThatNoLongerFitsTheWindowOrAFrameReadMidwayIsDrawnWhole) {
     RecordingDevice device;
     DrawList list(device);
