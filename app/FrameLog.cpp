@@ -25,6 +25,7 @@ void FrameLog::Write(std::int64_t finished) {
          << (render ? render->LastPresentSeconds() * 1000.0 : 0.0) << ' '
          << Stage::Picture::TotalRasterCount() << ' ' << Stage::Picture::LargestRasterOvershoot() << ' '
          << (render ? render->PixelsDrawn() : 0) << ' ' << (render ? render->PixelsBlended() : 0) << '\n';
+    _out.flush();  // whole lines on disk at any time: a browser's run never closes the file
 }
 
 }  // namespace Lumbra

@@ -17,9 +17,4 @@ std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file,
     return std::unique_ptr<VideoDecoder>(open(file.c_str(), &error));
 }
 
-std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, std::string& error) {
-    error = "video decoding is off";
-    return nullptr;
-}
-
 }  // namespace Stage
