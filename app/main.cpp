@@ -19,6 +19,7 @@
 #include "app/PromoFlags.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "app/ShownFrames.h"
 #include "app/StartScene.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
@@ -119,6 +120,11 @@ int main(int argc, char** argv) {
     }
     // Nobody sees a headless run's frames: only those written as screenshots are drawn.
     render->SetDrawOnDemand(parsed.options.headless);
+    if (!parsed.options.shownFramesDir.empty() &&
+        !Lumbra::WriteShownFrames(*render, parsed.options.shownFramesDir)) {
+        std::cerr << "lumbra: cannot write shown frames into " << parsed.options.shownFramesDir << "\n";
+        return 2;
+    }
     Stage::Input::Install(engine);  // polled input reads from the first frame, UI or not
     Screenshot screenshot{parsed.options.screenshotPath, parsed.options.screenshotFrame};
     if (!screenshot.path.empty() && screenshot.frame) {
