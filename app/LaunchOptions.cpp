@@ -1,5 +1,6 @@
 #include "app/LaunchOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -27,6 +28,16 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
     if (x == std::string::npos) return false;
     return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
            w <= 8192 && h <= 8192;
+}
+
+/// An address whose scheme (any case, written back in lower case) is http, https or file.
+bool ParsePromoUrl(std::string& url) {
+    const auto colon = url.find("://");
+    if (colon == std::string::npos) return false;
+    for (std::size_t i = 0; i < colon; ++i)
+        url[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+    const std::string scheme = url.substr(0, colon);
+    return scheme == "http" || scheme == "https" || scheme == "file";
 }
 
 /// FILE or FILE@FRAME; an '@' followed by anything but digits belongs to the file name.
@@ -143,11 +154,11 @@ const std::map<std::string, Flag>& Flags() {
         {"--promo-url",
          {Value::Required,
           [](LaunchOptions& o, const std::string& v) {
-              if (!v.empty() && !v.starts_with("http://") && !v.starts_with("https://") &&
-                  !v.starts_with("file://"))
+              std::string url = v;
+              if (!url.empty() && !ParsePromoUrl(url))
                   return "--promo-url needs an http://, https:// or file:// address (or '' for none), not '" +
                          v + "'";
-              o.promoUrl = v;
+              o.promoUrl = url;
               return std::string();
           }}},
         {"--promo-game-id",

@@ -1,15 +1,18 @@
 #include "bridges/TrellAdManager.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "bridges/AndroidStore.h"
+#include "bridges/HouseAdFiles.h"
 #include "bridges/UiInsertPanel.h"
 #include "bridges/UiVideoPanel.h"
+#include "bridges/VideoFileWrite.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/web/WebRequest.h"
 #include "framework/log/Log.h"
 #include "framework/resources/PromoSettings.h"
@@ -58,17 +61,33 @@ void TrellAdManager::OnSetUp() {
     if (_url.back() != '/') _url += '/';
     _url += PlatformFolder();
     Stage::Ref<TrellAdManager> self(this);
-    SDownLoadHelper::Instance()->DownLoad(_url + "AdSlots.txt", [self](Stage::WebRequest& request) {
-        TrellAdManager* manager = self.Get();
-        if (!manager) return;
-        Log::Debug(" --- DownLoad Ad Slots --- ");
-        Log::Debug(request.Text());
-        for (std::string& slot : ReadSlots(request.Text(), manager->GameId))
-            manager->AdSlots.push_back(std::move(slot));
-        if (manager->AdSlots.empty()) return;
-        manager->DownLoadConfig(manager->AdSlots, 0);
-        manager->StartRoutine(manager->DownLoadVideo(manager->AdSlots, kVideoName));
-    });
+    SDownLoadHelper::Instance()->DownLoad(
+        _url + "AdSlots.txt",
+        [self](Stage::WebRequest& request) {
+            if (TrellAdManager* manager = self.Get()) manager->OnSlotList(request);
+        },
+        PromoSettings::ListLimits);
+}
+
+void TrellAdManager::OnSlotList(Stage::WebRequest& request) {
+    Log::Debug(" --- DownLoad Ad Slots --- ");
+    Log::Debug(request.TextHead());
+    // An error page is no list: the slots and videos of the last start stay as they are.
+    if (request.HasError()) {
+        Log::Warning("TrellAdManager: no slot list (" + request.ErrorText() + ")");
+        return;
+    }
+    for (std::string& slot : ReadSlots(request.Text(), GameId)) AdSlots.push_back(std::move(slot));
+    if (AdSlots.size() > PromoSettings::MaxSlots) {
+        Log::Warning("TrellAdManager: the slot list has " + std::to_string(AdSlots.size()) + " slots, " +
+                     std::to_string(PromoSettings::MaxSlots) + " are promoted");
+        AdSlots.resize(PromoSettings::MaxSlots);
+    }
+    HouseAdFiles::RemoveUnlisted(Stage::Engine::Current().PersistentDataPath(), AdSlots);
+    if (AdSlots.empty()) return;
+    Stage::VideoPlayer::PreloadDecoder();  // the screen's first video then opens at once
+    DownLoadConfig(AdSlots, 0);
+    StartRoutine(DownLoadVideo(AdSlots, kVideoName));
 }
 
 std::vector<std::string> TrellAdManager::ReadSlots(const std::string& text, const std::string& ownId) {
@@ -82,9 +101,10 @@ std::vector<std::string> TrellAdManager::ReadSlots(const std::string& text, cons
         if (line.empty()) continue;
         const std::string id = Trim(line);
         if (id == ownId) continue;
-        // Ids name local files: one that could reach outside the data folder is not taken.
-        if (id.find('/') != std::string::npos || id.find('\\') != std::string::npos) {
-            Log::Warning("TrellAdManager: slot id '" + id + "' skipped, it contains a path separator");
+        // Ids name local files and addresses: only a plain name is taken (not quoted in the
+        // log, since it may hold any byte).
+        if (const std::string why = HouseAdFiles::WhyNotSlotId(id); !why.empty()) {
+            Log::Warning("TrellAdManager: a slot id was skipped, " + why);
             continue;
         }
         slots.push_back(id);
@@ -97,51 +117,45 @@ void TrellAdManager::DownLoadConfig(std::vector<std::string> arr, std::size_t cn
     const std::string slot = arr[cnt];
     Stage::Ref<TrellAdManager> self(this);
     SDownLoadHelper::Instance()->DownLoad(
-        _url + slot + "/config.json", [self, arr = std::move(arr), cnt, slot](Stage::WebRequest& request) {
+        _url + slot + "/config.json",
+        [self, arr = std::move(arr), cnt, slot](Stage::WebRequest& request) {
             TrellAdManager* manager = self.Get();
             if (!manager) return;
-            Log::Debug("DownLoad Config: " + request.Text());
+            Log::Debug("DownLoad Config: " + request.TextHead());
+            // An error reply is no configuration; a slot listed twice ends with the last one.
             std::string error;
-            // A slot listed twice ends with the configuration that arrived last.
-            manager->AdConfigDict[slot] = AdConfig::Parse(request.Text(), error);
+            manager->AdConfigDict[slot] =
+                request.HasError() ? std::nullopt : AdConfig::Parse(request.Text(), error);
             if (!error.empty())
                 Log::Warning("TrellAdManager: the configuration of slot '" + slot + "' is " + error);
             manager->DownLoadConfig(arr, cnt + 1);
-        });
+        },
+        PromoSettings::ConfigLimits);
 }
 
 Stage::Routine TrellAdManager::DownLoadVideo(std::vector<std::string> arr, std::string name) {
+    const std::filesystem::path folder = Stage::Engine::Current().PersistentDataPath();
     for (const std::string& slot : arr) {
-        auto loader = Stage::WebLoader::Load(_url + slot + "/" + name);
+        auto loader = Stage::WebLoader::Load(_url + slot + "/" + name, PromoSettings::VideoLimits);
         co_await loader;
-        const std::string path =
-            (Stage::Engine::Current().PersistentDataPath() / (slot + "_" + name)).string();
-        if (!loader->HasError())
-            StoreVideo(path, *loader);
-        else
+        const std::filesystem::path file = folder / HouseAdFiles::VideoName(slot);
+        const std::string path = file.string();
+        if (loader->HasError()) {
             Stage::Console::Normal("DownLoad Video failed");
+        } else if (HouseAdFiles::FolderBytes(folder, file) + loader->Bytes().size() >
+                   PromoSettings::FolderMaxBytes) {
+            Log::Warning("TrellAdManager: no room for " + path + ", the house-ad videos would pass " +
+                         std::to_string(PromoSettings::FolderMaxBytes) + " bytes");
+        } else {
+            auto write = std::make_unique<VideoFileWrite>(path, loader->TakeBytes());
+            co_await Stage::WaitUntil{[&write] { return write->IsDone(); }};
+            if (!write->Error().empty()) Log::Error("TrellAdManager: " + write->Error());
+        }
         Log::Debug("DownLoad Video: " + path);
         _urlList.push_back(path);
     }
     Log::Debug("视频下载结束...");
     OpenVideoScreen();
-}
-
-void TrellAdManager::StoreVideo(const std::string& path, const Stage::WebRequest& loader) {
-    // Written beside the old file and moved over it, so a failed write keeps the older video.
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(loader.Bytes().data()),
-                  static_cast<std::streamsize>(loader.Bytes().size()));
-        if (!out) {
-            Log::Error("TrellAdManager: cannot write " + part);
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(part, path, ec);
-    if (ec) Log::Error("TrellAdManager: cannot store " + path + ": " + ec.message());
 }
 
 void TrellAdManager::OpenVideoScreen() {
@@ -173,6 +187,11 @@ const AdConfig* TrellAdManager::ConfigAt(std::size_t index) const {
 
 void TrellAdManager::ShowVideo(UI::UiPanel* panel) {
     if (!panel || AdSlots.empty() || _urlList.empty()) return;
+    // Without one stored video the screen would be an empty card over the menu.
+    std::error_code ec;
+    if (std::none_of(_urlList.begin(), _urlList.end(),
+                     [&ec](const std::string& path) { return std::filesystem::is_regular_file(path, ec); }))
+        return;
     if (auto* video = panel->NewChildPanel<UiVideoPanel>("AdRes/UI/UiVideoPanel", {})) video->Set(_urlList);
 }
 
@@ -197,10 +216,10 @@ void TrellAdManager::DownLoadPic(const std::string& name) {
 Stage::Routine TrellAdManager::DownLoadPicChain(std::vector<std::string> arr, std::string name) {
     for (const std::string& slot : arr) {
         const std::string address = _url + slot + "/" + name;
-        auto loader = Stage::WebLoader::Load(address);
+        auto loader = Stage::WebLoader::Load(address, Stage::WebLimits{});
         co_await loader;
         Log::Debug("DownLoad Pic: " + address);
-        if (auto picture = loader->Texture())
+        if (auto picture = loader->HasError() ? nullptr : loader->Texture())
             _insertPicDict[slot] = picture;
         else
             Log::Warning("TrellAdManager: no picture at " + address);

@@ -6,8 +6,12 @@
 // the window layer; while the menu is hidden it waits for the menu to show. The insert house ad
 // (a picture per slot) is built here too, though the game never shows it.
 //
-// Everything runs on the main loop; the chains are routines and callbacks that end with the
-// manager (and with SDownLoadHelper for the slot list and configurations).
+// The host is hostile until proven otherwise: only a successful reply is a list or a
+// configuration, each kind of file has its limits (PromoSettings), slot ids are plain names,
+// the slots and the videos' bytes on disk are capped, and a good list removes the videos of the
+// slots it no longer names. Everything runs on the main loop except the writing of each video
+// (VideoFileWrite); the chains are routines and callbacks that end with the manager (and with
+// SDownLoadHelper for the slot list and configurations).
 
 #include <map>
 #include <memory>
@@ -48,8 +52,8 @@ public:
 
     void Init() {}
     /// The slot ids of a slot list, one a line and trimmed, in list order: empty lines, `ownId`
-    /// and ids that could reach outside the data folder (logged) left out. A line of blanks is
-    /// the empty id, a slot at the folder's top.
+    /// and ids that are no plain name (HouseAdFiles::WhyNotSlotId, logged) left out. A line of
+    /// blanks is the empty id, a slot at the folder's top.
     static std::vector<std::string> ReadSlots(const std::string& text, const std::string& ownId);
     /// The house-ad folder of this platform on the host ("" while the house ads are off).
     const std::string& Url() const { return _url; }
@@ -74,10 +78,10 @@ protected:
     void OnFrame() override;
 
 private:
+    void OnSlotList(Stage::WebRequest& request);
     void DownLoadConfig(std::vector<std::string> arr, std::size_t cnt);
     Stage::Routine DownLoadVideo(std::vector<std::string> arr, std::string name);
     Stage::Routine DownLoadPicChain(std::vector<std::string> arr, std::string name);
-    void StoreVideo(const std::string& path, const Stage::WebRequest& loader);
     void OpenVideoScreen();
 
     std::string _url;

@@ -17,6 +17,12 @@ void UiVideoPanel::OnSetUp() {
     UiPanel::OnSetUp();
     if (Stage::SceneObject* video = StageExtend::GetChildByName(&Owner(), "VideoPlayer"))
         Player = video->Get<Stage::VideoPlayer>();
+    // Each video shows for SwitchSeconds: more of its sound is never heard.
+    if (Stage::VideoPlayer* player = Player.Get()) {
+        Stage::VideoLimits limits = player->Limits();
+        limits.maxSoundSeconds = SwitchSeconds;
+        player->SetLimits(limits);
+    }
     Lab_Name = StageExtend::GetTextByName(&Owner(), "Lab_Name");
 }
 

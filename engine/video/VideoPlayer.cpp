@@ -1,19 +1,49 @@
 #include "engine/video/VideoPlayer.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/internal/AudioSystem.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/video/internal/VideoDecoder.h"
 #include "engine/video/internal/VideoSystem.h"
 
 namespace Stage {
+namespace {
+
+/// The longer side, in screen pixels, of the raw image the pictures are drawn into; 0 when it
+/// has no place on a canvas.
+int DrawnSide(const RawImage& image) {
+    const auto* rect = image.Owner().Get<UiRect>();
+    const Canvas* canvas = image.GetCanvas();
+    if (!rect || !canvas) return 0;
+    const Vec2 size = rect->Size();
+    const float side = std::max(size.x, size.y) * canvas->RootCanvas()->ScaleFactor();
+    return side >= 1 ? static_cast<int>(std::ceil(side)) : 0;
+}
+
+}  // namespace
 
 VideoPlayer::VideoPlayer() = default;
-VideoPlayer::~VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() {
+    CancelSoundJob();
+}
+
+void VideoPlayer::PreloadDecoder() {
+    Engine::Current().Module<VideoSystem>().PreloadDecoder();
+}
+
+std::uint64_t VideoPlayer::FramesRead() const {
+    return _decoder ? _decoder->FramesRead() : 0;
+}
 
 void VideoPlayer::SetVolume(float volume) {
     _volume = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
@@ -31,19 +61,24 @@ bool VideoPlayer::Open() {
         _decoder.reset();  // it cannot seek: open it afresh
     }
     std::string error;
-    auto decoder = Engine::Current().Module<VideoSystem>().Open(_url, error);
+    // Pictures are made no larger than they are drawn.
+    VideoLimits limits = _limits;
+    if (const RawImage* image = _target.Get())
+        if (const int side = DrawnSide(*image); side > 0) limits.maxSide = std::min(limits.maxSide, side);
+    auto decoder = Engine::Current().Module<VideoSystem>().Open(_url, limits, error);
     if (!decoder) {
         Console::Error("VideoPlayer cannot play '" + _url + "': " + error);
         return false;
     }
     StopSound();
+    CancelSoundJob();
     _decoder = std::move(decoder);
     _openUrl = _url;
     _bitmap = std::make_shared<Bitmap>(_decoder->Width(), _decoder->Height());
     _picture = Picture::FromBitmap(_url, _bitmap);
     if (RawImage* image = _target.Get()) image->SetPicture(_picture);
-    const std::vector<std::uint8_t> wav = _decoder->SoundAsWav();
-    _sound = wav.empty() ? nullptr : AudioClip::FromBytes(_url, wav);
+    _sound = nullptr;
+    StartSoundJob();
     return true;
 }
 
@@ -77,6 +112,29 @@ void VideoPlayer::ShowFrame() {
     StopSound();
 }
 
+void VideoPlayer::StartSoundJob() {
+    // The cancel flag is shared so that the job never reads a player that is gone.
+    _soundCancel = std::make_shared<std::atomic<bool>>(false);
+    _soundJob = std::async(std::launch::async, [job = _decoder->Sound(), seconds = _limits.maxSoundSeconds,
+                                                cancel = _soundCancel] { return job(seconds, *cancel); });
+}
+
+void VideoPlayer::TakeSound() {
+    if (!_soundJob.valid() || _soundJob.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    const std::vector<std::uint8_t> wav = _soundJob.get();
+    _sound = wav.empty() ? nullptr : AudioClip::FromBytes(_openUrl, wav);
+    // The sound starts when it is ready, a frame or a few after the picture.
+    if (_playing && _sound) StartSound();
+}
+
+void VideoPlayer::CancelSoundJob() {
+    if (!_soundJob.valid()) return;
+    _soundCancel->store(true);
+    _soundJob.wait();  // the job stops at its next sound frame
+    _soundJob = {};
+}
+
 void VideoPlayer::StartSound() {
     StopSound();
     if (_sound) _voice = Engine::Current().Module<AudioSystem>().Start(_sound, false, _volume);
@@ -89,6 +147,7 @@ void VideoPlayer::StopSound() {
 }
 
 void VideoPlayer::OnFrame() {
+    TakeSound();
     if (!_playing || !_decoder) return;
     _time += Engine::Current().DeltaTime();
     ShowFrame();
@@ -107,6 +166,7 @@ void VideoPlayer::OnDisable() {
 
 void VideoPlayer::OnTearDown() {
     StopSound();
+    CancelSoundJob();
 }
 
 }  // namespace Stage

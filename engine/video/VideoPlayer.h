@@ -3,14 +3,21 @@
 // sound through the engine's audio mixer. Frames follow game time, so headless runs decode them
 // as a window would, only without drawing. A file that is missing or cannot be decoded is
 // reported in the log and changes nothing else: the player keeps its state and its last picture.
-// Main thread only; everything ends with the component.
+// The file's picture size, the decoding work per frame and the length of its sound are bounded
+// (VideoLimits), and pictures are scaled to the size their raw image is drawn at on its canvas; the sound is
+// decoded on a worker thread and starts when it is ready. Main thread only (but for that worker); everything
+// ends with the component.
 
+#include <atomic>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/video/VideoLimits.h"
 
 namespace Stage {
 
@@ -33,6 +40,12 @@ public:
     /// 0..1; applies at once to the sound playing.
     float Volume() const { return _volume; }
     void SetVolume(float volume);
+    /// Loads the video decoder on a worker thread, so that the first Play() later does not wait
+    /// for its libraries (a frame's worth of work or more). Main thread.
+    static void PreloadDecoder();
+    /// Bounds for the files opened from now on.
+    const VideoLimits& Limits() const { return _limits; }
+    void SetLimits(const VideoLimits& limits) { _limits = limits; }
     /// The raw image that shows the frames (may be empty).
     void SetTargetImage(RawImage* image);
 
@@ -47,6 +60,12 @@ public:
     std::shared_ptr<Picture> Texture() const { return _picture; }
     /// Frames written since the component was made (a figure for tests).
     std::uint64_t FramesDecoded() const { return _framesDecoded; }
+    /// Pictures the open file's decoder read, shown or skipped (a figure for tests).
+    std::uint64_t FramesRead() const;
+    /// The sound of the open file once decoded; null before that and for a file without one.
+    std::shared_ptr<AudioClip> Sound() const { return _sound; }
+    /// Whether the open file's sound is still being decoded.
+    bool IsSoundPending() const { return _soundJob.valid(); }
 
 protected:
     void OnSetUp() override;
@@ -59,6 +78,9 @@ private:
     void StartSound();
     void StopSound();
     void ShowFrame();
+    void StartSoundJob();
+    void TakeSound();
+    void CancelSoundJob();
 
     std::string _url;
     std::string _openUrl;
@@ -70,7 +92,10 @@ private:
     std::unique_ptr<VideoDecoder> _decoder;
     std::shared_ptr<Bitmap> _bitmap;
     std::shared_ptr<Picture> _picture;
+    VideoLimits _limits;
     std::shared_ptr<AudioClip> _sound;
+    std::future<std::vector<std::uint8_t>> _soundJob;
+    std::shared_ptr<std::atomic<bool>> _soundCancel;
     std::uint64_t _voice = 0;
     Ref<RawImage> _target;
 };

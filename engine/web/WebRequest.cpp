@@ -38,6 +38,14 @@ std::shared_ptr<WebRequest> WebRequest::Send() {
     return self;
 }
 
+std::string WebRequest::TextHead(std::size_t maxBytes) const {
+    if (_bytes.size() <= maxBytes) return Text();
+    std::size_t cut = maxBytes;
+    while (cut > 0 && (_bytes[cut] & 0xC0) == 0x80) --cut;  // not inside a character
+    return std::string(_bytes.begin(), _bytes.begin() + static_cast<std::ptrdiff_t>(cut)) + "... (" +
+           std::to_string(_bytes.size()) + " bytes)";
+}
+
 std::shared_ptr<Picture> WebRequest::Texture() {
     if (!IsDone() || _textureTried) return _texture;
     _textureTried = true;

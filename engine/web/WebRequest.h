@@ -7,7 +7,9 @@
 //
 // After completion: the HTTP status, the received bytes and text, an error text (empty when
 // there was none) both for transport failures and for error statuses (400 and up), and separately
-// whether it failed at the network level (no connection, no response, a malformed URL).
+// whether it failed at the network level (no connection, no response, a malformed URL). Its
+// limits (WebLimits.h) bound the bytes, redirects and time a host may take; a request cut off by
+// one fails at the network level with the limit in its error text.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +18,7 @@
 
 #include "engine/routine/AsyncOperation.h"
 #include "engine/web/WebForm.h"
+#include "engine/web/WebLimits.h"
 
 namespace Stage {
 
@@ -36,11 +39,23 @@ public:
     const std::string& Url() const { return _url; }
     Method GetMethod() const { return _method; }
     const WebForm& Form() const { return _form; }
+    /// Set before Send(); later changes reach no back end.
+    void SetLimits(const WebLimits& limits) { _limits = limits; }
+    const WebLimits& Limits() const { return _limits; }
 
     /// 0 until a response came (also for file:// reads and network failures).
     long ResponseCode() const { return _status; }
     const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
     std::string Text() const { return std::string(_bytes.begin(), _bytes.end()); }
+    /// Moves the received bytes out (to store them without a copy); Bytes() is empty after.
+    std::vector<std::uint8_t> TakeBytes() {
+        std::vector<std::uint8_t> out;
+        out.swap(_bytes);
+        return out;
+    }
+    /// The text cut to at most `maxBytes` (at a whole UTF-8 character) and, when cut, followed by
+    /// the full length: what a log line may quote of a reply.
+    std::string TextHead(std::size_t maxBytes = 200) const;
     bool HasError() const { return IsDone() && !ErrorText().empty(); }
     /// True when it finished without a response (an error status is a response).
     bool IsNetworkError() const { return _networkError; }
@@ -60,6 +75,7 @@ private:
     std::string _url;
     Method _method;
     WebForm _form;
+    WebLimits _limits;
     bool _sent = false;
     long _status = 0;
     std::vector<std::uint8_t> _bytes;
@@ -73,6 +89,11 @@ class WebLoader {
 public:
     static std::shared_ptr<WebRequest> Load(std::string url) {
         return WebRequest::Get(std::move(url))->Send();
+    }
+    static std::shared_ptr<WebRequest> Load(std::string url, const WebLimits& limits) {
+        auto request = WebRequest::Get(std::move(url));
+        request->SetLimits(limits);
+        return request->Send();
     }
     static std::shared_ptr<WebRequest> Load(std::string url, WebForm form) {
         return WebRequest::Post(std::move(url), std::move(form))->Send();

@@ -8,8 +8,8 @@
 
 namespace TrellEngine {
 
-void SDownLoadHelper::DownLoad(const std::string& url, Handler handler) {
-    StartRoutine(GetRequest(url, std::move(handler)));
+void SDownLoadHelper::DownLoad(const std::string& url, Handler handler, const Stage::WebLimits& limits) {
+    StartRoutine(GetRequest(url, std::move(handler), limits));
 }
 
 void SDownLoadHelper::UpLoad(const std::string& url) {
@@ -20,8 +20,10 @@ void SDownLoadHelper::CreatFolder(const std::string& url, const std::string& fol
     StartRoutine(CreatFolderRequest(url, folderName));
 }
 
-Stage::Routine SDownLoadHelper::GetRequest(std::string url, Handler handler) {
-    auto request = Stage::WebRequest::Get(url)->Send();
+Stage::Routine SDownLoadHelper::GetRequest(std::string url, Handler handler, Stage::WebLimits limits) {
+    auto request = Stage::WebRequest::Get(url);
+    request->SetLimits(limits);
+    request->Send();
     co_await request;
     if (request->HasError()) Stage::Console::Normal(request->ErrorText());
     if (handler) handler(*request);

@@ -1,6 +1,10 @@
 // The house-ad flags: checked values, and what reaches the framework's settings.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/LaunchOptions.h"
 #include "app/PromoFlags.h"
 #include "framework/resources/PromoSettings.h"
@@ -25,9 +29,18 @@ TEST(PromoOptions, TheFlagsOverrideTheBuildSettingsAndBadValuesAreRefused) {
     for (const char* bad : {"123456", "12345678", "12345a7", ""})
         EXPECT_NE(ParseLaunchOptions({"--promo-game-id", bad}).error.find("seven-digit"), std::string::npos)
             << bad;
-    for (const char* bad : {"ftp://host/", "host/", "/etc/"})
+    for (const char* bad : {"ftp://host/", "host/", "/etc/", "FTP://host/", "http:/host/"})
         EXPECT_NE(ParseLaunchOptions({"--promo-url", bad}).error.find("--promo-url needs"), std::string::npos)
             << bad;
+    // Schemes in any case; the scheme is kept in lower case, the rest as written.
+    for (const auto& [given, kept] : std::vector<std::pair<std::string, std::string>>{
+             {"HTTP://127.0.0.1:8000/Res/", "http://127.0.0.1:8000/Res/"},
+             {"Https://Host/", "https://Host/"},
+             {"FILE:///tmp/Ads/", "file:///tmp/Ads/"}}) {
+        const auto parsed = ParseLaunchOptions({"--promo-url", given});
+        EXPECT_EQ(parsed.error, "") << given;
+        EXPECT_EQ(parsed.options.promoUrl, kept);
+    }
     EXPECT_NE(UsageText().find("--promo-url"), std::string::npos);
     EXPECT_NE(UsageText().find("--promo-game-id"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include "bridges/UiVideoPanel.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/internal/RecordingNativeCalls.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
@@ -82,6 +83,9 @@ TEST_F(HouseAdScreensTest, ThreeVideosRotateEveryTenSecondsWithTheirNamesAndPack
         EXPECT_EQ(screen->AppPkg(), steps[i].pkg);
     }
     EXPECT_GT(screen->Player->FramesDecoded(), 100u);  // decoded headless, frame by frame
+    // Pictures come out at the size the screen draws them (135 x 240 on this 720 x 1280 screen).
+    EXPECT_EQ(screen->Player->Texture()->Width(), 135);
+    EXPECT_EQ(screen->Player->Texture()->Height(), 240);
 }
 
 TEST_F(HouseAdScreensTest, HidingStopsTheRotationAtTheNextSwitchWithTheIndexAdvanced) {

@@ -4,9 +4,12 @@
 
 namespace Stage {
 
-std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path&, std::string& error) {
+std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path&, const VideoLimits&,
+                                              std::string& error) {
     error = "video decoding is not part of the browser build (it has no FFmpeg)";
     return nullptr;
 }
+
+void PreloadFfmpegVideo() {}  // nothing to load
 
 }  // namespace Stage

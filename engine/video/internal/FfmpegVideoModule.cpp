@@ -5,8 +5,9 @@
 
 namespace Stage {
 
-std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, std::string& error) {
-    using OpenFunction = VideoDecoder* (*)(const char* file, std::string* error);
+std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, const VideoLimits& limits,
+                                              std::string& error) {
+    using OpenFunction = VideoDecoder* (*)(const char* file, const VideoLimits* limits, std::string* error);
     std::string why;
     auto open =
         reinterpret_cast<OpenFunction>(LoadableModuleSymbol("video_ffmpeg", "StageOpenFfmpegVideo", why));
@@ -14,7 +15,12 @@ std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file,
         error = "video decoding is not available (" + why + ")";
         return nullptr;
     }
-    return std::unique_ptr<VideoDecoder>(open(file.c_str(), &error));
+    return std::unique_ptr<VideoDecoder>(open(file.c_str(), &limits, &error));
+}
+
+void PreloadFfmpegVideo() {
+    std::string why;
+    LoadableModuleSymbol("video_ffmpeg", "StageOpenFfmpegVideo", why);
 }
 
 }  // namespace Stage

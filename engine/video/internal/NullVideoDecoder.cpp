@@ -2,7 +2,8 @@
 
 namespace Stage {
 
-std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, std::string& error) {
+std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, const VideoLimits&,
+                                            std::string& error) {
     error = "video decoding is off";
     return nullptr;
 }

@@ -1,6 +1,8 @@
 // The FFmpeg decoder, built as a module of its own (libstage_video_ffmpeg.so) that the engine opens
 // with the first video: libavformat demuxes, libavcodec decodes, libswscale turns frames into RGBA
-// and libswresample the sound into 16-bit stereo at 44.1 kHz.
+// and libswresample the sound into 16-bit stereo at 44.1 kHz. The file is outside input: its
+// picture size is checked before anything is allocated for it, each call decodes a bounded number
+// of pictures and converts only the latest due one, and the sound is cut at a length.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -9,6 +11,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 
@@ -19,7 +23,6 @@ namespace Stage {
 namespace {
 
 constexpr int kSoundRate = 44100;
-constexpr int kMaxSide = 4096;
 
 std::string AvError(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -51,13 +54,30 @@ struct Stream {
     int index = -1;
 };
 
-bool OpenStream(const std::filesystem::path& file, AVMediaType kind, Stream& out, std::string& error) {
+std::string TooLarge(std::uint64_t width, std::uint64_t height, std::uint64_t maxPixels) {
+    return "the picture (" + std::to_string(width) + " x " + std::to_string(height) + ") is larger than " +
+           std::to_string(maxPixels) + " pixels";
+}
+
+/// Opens the container and the best stream of `kind`. A picture size the container states
+/// above `maxPixels` is refused before any frame is decoded to look at the streams.
+bool OpenStream(const std::filesystem::path& file, AVMediaType kind, Stream& out, std::string& error,
+                std::uint64_t maxPixels = 0) {
     AVFormatContext* raw = nullptr;
     if (int rc = avformat_open_input(&raw, file.c_str(), nullptr, nullptr); rc < 0) {
         error = AvError(rc);
         return false;
     }
     out.format.reset(raw);
+    for (unsigned i = 0; maxPixels != 0 && i < raw->nb_streams; ++i) {
+        const AVCodecParameters* p = raw->streams[i]->codecpar;
+        if (p->codec_type != AVMEDIA_TYPE_VIDEO || p->width <= 0 || p->height <= 0) continue;
+        const auto w = static_cast<std::uint64_t>(p->width), h = static_cast<std::uint64_t>(p->height);
+        if (w * h > maxPixels) {
+            error = TooLarge(w, h, maxPixels);
+            return false;
+        }
+    }
     if (int rc = avformat_find_stream_info(raw, nullptr); rc < 0) {
         error = AvError(rc);
         return false;
@@ -77,13 +97,18 @@ bool OpenStream(const std::filesystem::path& file, AVMediaType kind, Stream& out
     return true;
 }
 
-/// Feeds packets of `stream` until the decoder gives a frame; false at the end (after the
-/// decoder was flushed so its last frames come out too).
-bool NextFrame(Stream& stream, AVPacket& packet, AVFrame& frame, bool& flushed) {
+enum class Got { Frame, End, Later };
+
+/// Feeds packets of `stream` until the decoder gives a frame: End at the end (after the decoder
+/// was flushed so its last frames come out too), Later once `packets` (when given) ran out, to
+/// go on from there the next time. Packets of other streams count too: a long sound track after
+/// the last picture is read through a bounded number at a time.
+Got NextFrame(Stream& stream, AVPacket& packet, AVFrame& frame, bool& flushed, int* packets = nullptr) {
     while (true) {
         const int rc = avcodec_receive_frame(stream.codec.get(), &frame);
-        if (rc == 0) return true;
-        if (rc != AVERROR(EAGAIN) || flushed) return false;
+        if (rc == 0) return Got::Frame;
+        if (rc != AVERROR(EAGAIN) || flushed) return Got::End;
+        if (packets && (*packets)-- <= 0) return Got::Later;
         if (av_read_frame(stream.format.get(), &packet) < 0) {
             avcodec_send_packet(stream.codec.get(), nullptr);
             flushed = true;
@@ -94,47 +119,102 @@ bool NextFrame(Stream& stream, AVPacket& packet, AVFrame& frame, bool& flushed) 
     }
 }
 
-void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+/// Writes `value` little-endian into `bytes` bytes at `at`; returns the next position.
+std::size_t PutLe(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out[at++] = static_cast<std::uint8_t>(value >> (8 * i));
+    return at;
+}
+
+std::size_t PutTag(std::vector<std::uint8_t>& out, std::size_t at, const char (&tag)[5]) {
+    std::memcpy(out.data() + at, tag, 4);
+    return at + 4;
 }
 
 std::vector<std::uint8_t> Wav(const std::vector<std::int16_t>& samples) {
-    std::vector<std::uint8_t> out;
+    constexpr std::size_t kHeader = 44;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    PutLe(out, 36 + dataBytes, 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    PutLe(out, 16, 4);
-    PutLe(out, 1, 2);  // PCM
-    PutLe(out, 2, 2);
-    PutLe(out, kSoundRate, 4);
-    PutLe(out, kSoundRate * 4, 4);
-    PutLe(out, 4, 2);
-    PutLe(out, 16, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    PutLe(out, dataBytes, 4);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples.data());
-    out.insert(out.end(), bytes, bytes + dataBytes);
+    std::vector<std::uint8_t> out(kHeader + dataBytes);
+    std::size_t at = PutTag(out, 0, "RIFF");
+    at = PutLe(out, at, 36 + dataBytes, 4);
+    at = PutTag(out, at, "WAVE");
+    at = PutTag(out, at, "fmt ");
+    at = PutLe(out, at, 16, 4);
+    at = PutLe(out, at, 1, 2);  // PCM
+    at = PutLe(out, at, 2, 2);
+    at = PutLe(out, at, kSoundRate, 4);
+    at = PutLe(out, at, kSoundRate * 4, 4);
+    at = PutLe(out, at, 4, 2);
+    at = PutLe(out, at, 16, 2);
+    at = PutTag(out, at, "data");
+    at = PutLe(out, at, dataBytes, 4);
+    std::memcpy(out.data() + at, samples.data(), dataBytes);
     return out;
+}
+
+std::vector<std::uint8_t> SoundAsWav(const std::filesystem::path& file, double maxSeconds,
+                                     const std::atomic<bool>& cancel) {
+    Stream sound;
+    std::string error;
+    if (!OpenStream(file, AVMEDIA_TYPE_AUDIO, sound, error)) return {};
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    SwrContext* resampler = nullptr;
+    if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &sound.codec->ch_layout,
+                            sound.codec->sample_fmt, sound.codec->sample_rate, 0, nullptr) < 0 ||
+        swr_init(resampler) < 0) {
+        swr_free(&resampler);
+        return {};
+    }
+    const auto maxSamples = static_cast<std::size_t>(std::max(0.0, maxSeconds) * kSoundRate) * 2;
+    std::vector<std::int16_t> samples;
+    PacketPtr packet(av_packet_alloc());
+    FramePtr frame(av_frame_alloc());
+    bool flushed = false;
+    while (samples.size() < maxSamples && !cancel.load(std::memory_order_relaxed) &&
+           NextFrame(sound, *packet, *frame, flushed) == Got::Frame) {
+        const int room = swr_get_out_samples(resampler, frame->nb_samples);
+        if (room <= 0) {
+            av_frame_unref(frame.get());
+            continue;
+        }
+        const std::size_t at = samples.size();
+        samples.resize(at + static_cast<std::size_t>(room) * 2);
+        auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + at);
+        const int made = swr_convert(
+            resampler, &out, room, const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
+        samples.resize(at + static_cast<std::size_t>(made > 0 ? made : 0) * 2);
+        av_frame_unref(frame.get());
+    }
+    swr_free(&resampler);
+    if (samples.size() > maxSamples) samples.resize(maxSamples);
+    return samples.empty() ? std::vector<std::uint8_t>{} : Wav(samples);
 }
 
 class FfmpegVideoDecoder : public VideoDecoder {
 public:
-    bool Open(const std::filesystem::path& file, std::string& error) {
+    bool Open(const std::filesystem::path& file, const VideoLimits& limits, std::string& error) {
         _file = file;
-        if (!OpenStream(file, AVMEDIA_TYPE_VIDEO, _video, error)) return false;
+        if (!OpenStream(file, AVMEDIA_TYPE_VIDEO, _video, error, limits.maxSourcePixels)) return false;
         const AVCodecContext* c = _video.codec.get();
         // A damaged header can claim any size or pixel format; swscale aborts on formats it
         // does not take, so both are checked before it sees them.
-        if (c->width <= 0 || c->height <= 0 || c->width > kMaxSide || c->height > kMaxSide) {
+        const auto pixels = static_cast<std::uint64_t>(c->width) * static_cast<std::uint64_t>(c->height);
+        if (c->width <= 0 || c->height <= 0 || c->width > 16384 || c->height > 16384) {
             error = "the video has no usable picture size";
             return false;
         }
+        if (pixels > limits.maxSourcePixels) {
+            error = TooLarge(static_cast<std::uint64_t>(c->width), static_cast<std::uint64_t>(c->height),
+                             limits.maxSourcePixels);
+            return false;
+        }
+        FitWithin(c->width, c->height, std::max(1, limits.maxSide));
+        _framesPerCall = std::max<std::uint64_t>(1, limits.pixelsPerFrame / pixels);
+        _packetsPerCall = std::max(1, limits.packetsPerFrame);
         if (c->pix_fmt == AV_PIX_FMT_NONE || !sws_isSupportedInput(c->pix_fmt)) {
             error = "unsupported pixel format";
             return false;
         }
-        _scaler = sws_getContext(c->width, c->height, c->pix_fmt, c->width, c->height, AV_PIX_FMT_RGBA,
+        _scaler = sws_getContext(c->width, c->height, c->pix_fmt, _width, _height, AV_PIX_FMT_RGBA,
                                  SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!_scaler) {
             error = "unsupported pixel format";
@@ -142,24 +222,36 @@ public:
         }
         _pixelFormat = c->pix_fmt;
         _timeBase = av_q2d(_video.format->streams[_video.index]->time_base);
-        _rgba.resize(static_cast<std::size_t>(c->width) * c->height * 4);
+        _rgba.resize(static_cast<std::size_t>(_width) * _height * 4);
         return true;
     }
     ~FfmpegVideoDecoder() override { sws_freeContext(_scaler); }
 
-    int Width() const override { return _video.codec->width; }
-    int Height() const override { return _video.codec->height; }
+    int Width() const override { return _width; }
+    int Height() const override { return _height; }
     double Duration() const override {
         const std::int64_t d = _video.format->duration;
         return d > 0 ? static_cast<double>(d) / AV_TIME_BASE : 0.0;
     }
 
     bool DecodeTo(double time, Bitmap& target) override {
+        std::uint64_t budget = _framesPerCall;
+        int packets = _packetsPerCall;
+        bool due = false;
         while (true) {
-            if (!_pending && !Decode()) break;
+            if (!_pending) {
+                if (budget == 0 || !Decode(packets)) break;
+                --budget;
+            }
             if (_shownAny && _pendingTime > time) break;  // the very first frame shows at once
-            Convert(target);
+            // Due: it replaces an earlier due picture of this call, which is never converted.
+            av_frame_unref(_due.get());
+            av_frame_move_ref(_due.get(), _frame.get());
+            _pending = false;
+            _shownAny = true;
+            due = true;
         }
+        if (due) Convert(target);
         return _pending || !_ended;
     }
 
@@ -173,49 +265,26 @@ public:
         return true;
     }
 
-    std::vector<std::uint8_t> SoundAsWav() override {
-        Stream sound;
-        std::string error;
-        if (!OpenStream(_file, AVMEDIA_TYPE_AUDIO, sound, error)) return {};
-        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        SwrContext* resampler = nullptr;
-        if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &sound.codec->ch_layout,
-                                sound.codec->sample_fmt, sound.codec->sample_rate, 0, nullptr) < 0 ||
-            swr_init(resampler) < 0) {
-            swr_free(&resampler);
-            return {};
-        }
-        std::vector<std::int16_t> samples;
-        PacketPtr packet(av_packet_alloc());
-        FramePtr frame(av_frame_alloc());
-        bool flushed = false;
-        while (NextFrame(sound, *packet, *frame, flushed)) {
-            const int room = swr_get_out_samples(resampler, frame->nb_samples);
-            if (room <= 0) {
-                av_frame_unref(frame.get());
-                continue;
-            }
-            const std::size_t at = samples.size();
-            samples.resize(at + static_cast<std::size_t>(room) * 2);
-            auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + at);
-            const int made =
-                swr_convert(resampler, &out, room, const_cast<const std::uint8_t**>(frame->extended_data),
-                            frame->nb_samples);
-            samples.resize(at + static_cast<std::size_t>(made > 0 ? made : 0) * 2);
-            av_frame_unref(frame.get());
-        }
-        swr_free(&resampler);
-        return samples.empty() ? std::vector<std::uint8_t>{} : Wav(samples);
+    std::uint64_t FramesRead() const override { return _framesRead; }
+
+    SoundJob Sound() const override {
+        return [file = _file](double maxSeconds, const std::atomic<bool>& cancel) {
+            return SoundAsWav(file, maxSeconds, cancel);
+        };
     }
 
 private:
-    /// Decodes the next frame into the pending slot; false at the end.
-    bool Decode() {
+    /// Decodes the next frame into the pending slot, reading at most `packets`; false at the end
+    /// or when they ran out first.
+    bool Decode(int& packets) {
         if (_ended) return false;
         if (!_packet) _packet.reset(av_packet_alloc());
         if (!_frame) _frame.reset(av_frame_alloc());
+        if (!_due) _due.reset(av_frame_alloc());
         av_frame_unref(_frame.get());
-        if (!NextFrame(_video, *_packet, *_frame, _flushed)) {
+        const Got got = NextFrame(_video, *_packet, *_frame, _flushed, &packets);
+        if (got == Got::Later) return false;
+        if (got == Got::End) {
             _ended = true;
             return false;
         }
@@ -223,18 +292,24 @@ private:
             _frame->best_effort_timestamp != AV_NOPTS_VALUE ? _frame->best_effort_timestamp : 0;
         _pendingTime = static_cast<double>(pts) * _timeBase;
         _pending = true;
+        ++_framesRead;
         return true;
     }
 
+    void FitWithin(int width, int height, int maxSide) {
+        const double scale = std::min(1.0, static_cast<double>(maxSide) / std::max(width, height));
+        _width = std::max(1, static_cast<int>(std::lround(width * scale)));
+        _height = std::max(1, static_cast<int>(std::lround(height * scale)));
+    }
+
     void Convert(Bitmap& target) {
-        _pending = false;
+        const AVCodecContext* c = _video.codec.get();
         // A frame whose size or format changed mid-stream would overrun the scaler: skipped.
-        if (_frame->width != Width() || _frame->height != Height() || _frame->format != _pixelFormat) return;
+        if (_due->width != c->width || _due->height != c->height || _due->format != _pixelFormat) return;
         std::uint8_t* planes[4] = {_rgba.data(), nullptr, nullptr, nullptr};
         int strides[4] = {Width() * 4, 0, 0, 0};
-        sws_scale(_scaler, _frame->data, _frame->linesize, 0, Height(), planes, strides);
+        sws_scale(_scaler, _due->data, _due->linesize, 0, c->height, planes, strides);
         target.Write(0, 0, Width(), Height(), _rgba.data());
-        _shownAny = true;
     }
 
     std::filesystem::path _file;
@@ -242,8 +317,13 @@ private:
     SwsContext* _scaler = nullptr;
     int _pixelFormat = AV_PIX_FMT_NONE;
     double _timeBase = 0;
+    int _width = 0, _height = 0;
+    std::uint64_t _framesPerCall = 1;
+    int _packetsPerCall = 1;
+    std::uint64_t _framesRead = 0;
     PacketPtr _packet;
-    FramePtr _frame;
+    FramePtr _frame;  // the next picture, decoded and not yet due
+    FramePtr _due;    // the latest due picture
     std::vector<std::uint8_t> _rgba;
     bool _pending = false, _ended = false, _flushed = false, _shownAny = false;
     double _pendingTime = 0;
@@ -256,7 +336,7 @@ private:
 // The module's one entry point, looked up by name when the engine opens the first video (see
 // engine/video/internal/FfmpegVideoModule.cpp). The caller owns the decoder; null with the reason in `error`.
 extern "C" __attribute__((visibility("default"))) Stage::VideoDecoder* StageOpenFfmpegVideo(
-    const char* file, std::string* error) {
+    const char* file, const Stage::VideoLimits* limits, std::string* error) {
     // Failures reach the log through the player, with the file's name; FFmpeg stays quiet.
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
@@ -266,6 +346,6 @@ extern "C" __attribute__((visibility("default"))) Stage::VideoDecoder* StageOpen
         return nullptr;
     }
     auto decoder = std::make_unique<Stage::FfmpegVideoDecoder>();
-    if (!decoder->Open(file, *error)) return nullptr;
+    if (!decoder->Open(file, *limits, *error)) return nullptr;
     return decoder.release();
 }

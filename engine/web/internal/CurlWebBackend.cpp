@@ -17,6 +17,8 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_mime* mime = nullptr;
     std::vector<std::uint8_t> body;
+    std::uint64_t maxBytes = 0;  // 0: no cap
+    bool tooLong = false;
     std::string statusLine;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -24,6 +26,18 @@ struct Transfer {
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const std::size_t n = size * count;
+    if (transfer->maxBytes != 0 && transfer->body.size() + n > transfer->maxBytes) {
+        transfer->tooLong = true;
+        return CURL_WRITEFUNC_ERROR;  // stops the transfer
+    }
+    if (transfer->body.capacity() == 0 && transfer->maxBytes != 0) {
+        // Room for the whole reply at once (the stated length, or the cap when none is stated):
+        // the body never moves as it grows, and pages not written take no memory.
+        curl_off_t length = -1;
+        curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        const auto cap = static_cast<curl_off_t>(transfer->maxBytes);
+        transfer->body.reserve(static_cast<std::size_t>(length >= 0 && length < cap ? length : cap));
+    }
     transfer->body.insert(transfer->body.end(), data, data + n);
     return n;
 }
@@ -132,6 +146,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        ApplyLimits(transfer, request.Limits());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
@@ -151,6 +166,24 @@ private:
         }
     }
 
+    static void ApplyLimits(Transfer& transfer, const WebLimits& limits) {
+        CURL* easy = transfer.easy;
+        transfer.maxBytes = limits.maxBytes;
+        // A declared length above the cap fails before any byte arrives.
+        if (limits.maxBytes != 0)
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
+        if (limits.connectSeconds > 0)
+            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                             static_cast<long>(limits.connectSeconds * 1000));
+        if (limits.lowSpeedSeconds > 0 && limits.lowSpeedBytesPerSecond > 0) {
+            // curl counts whole seconds; a fraction still waits at least one.
+            const long seconds = std::max(1L, static_cast<long>(limits.lowSpeedSeconds + 0.5));
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.lowSpeedBytesPerSecond));
+            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, seconds);
+        }
+    }
+
     Transfer* Find(CURL* easy) {
         for (auto& transfer : _transfers)
             if (transfer->easy == easy) return transfer.get();
@@ -161,7 +194,10 @@ private:
         long status = 0;
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         std::string transportError;
-        if (result != CURLE_OK)
+        if (transfer.tooLong || result == CURLE_FILESIZE_EXCEEDED) {
+            transportError = "The reply is longer than " + std::to_string(transfer.maxBytes) + " bytes";
+            transfer.body.clear();  // a cut-off body is no reply
+        } else if (result != CURLE_OK)
             transportError =
                 transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
         if (auto request = transfer.request.lock())

@@ -2,7 +2,9 @@
 // WebBackend: what carries the web system's requests. The curl back end runs them on libcurl's
 // multi interface, stepped by Poll() once per frame (no thread of ours; curl resolves host names
 // on its own). The null back end has no network: every request fails at the next poll. Back ends
-// hold requests weakly and drop the ones nobody holds any more. Main thread only.
+// hold requests weakly and drop the ones nobody holds any more, and honour each request's
+// limits (WebRequest::Limits(), WebLimits.h), failing it at the network level with its limit
+// named in the error text and no body. Main thread only.
 
 #include <cstddef>
 #include <memory>

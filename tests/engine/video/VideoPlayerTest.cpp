@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <thread>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/internal/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Bitmap.h"
@@ -34,6 +37,16 @@ protected:
         auto bitmap = player->Texture()->RasterAt(1, 1);
         const std::size_t at = (static_cast<std::size_t>(bitmap->Height() / 2) * bitmap->Width() + 10) * 4;
         return {bitmap->Pixels()[at], bitmap->Pixels()[at + 1], bitmap->Pixels()[at + 2]};
+    }
+
+    /// Frames until the open file's sound was decoded and taken.
+    void SoundReady() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (player->IsSoundPending() && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            world.Step();
+        }
+        ASSERT_FALSE(player->IsSoundPending());
     }
 
     TestWorld world;
@@ -101,6 +114,7 @@ TEST_F(VideoPlayerTest, SwitchingSourceShowsTheNewVideoAndItsSoundPlaysThroughTh
     player->Play();
     EXPECT_NEAR(Centre()[0], 0xff, 8);
     EXPECT_NEAR(Centre()[1], 0x9a, 8);
+    SoundReady();  // decoded on a worker, started when ready
     EXPECT_EQ(audio.PlayingVoices(), 1);
 
     player->Stop();
@@ -131,6 +145,56 @@ TEST_F(VideoPlayerTest, AMissingOrUndecodableFileIsLoggedAndChangesNothing) {
     player->SetUrl(TestVideo::File("sky").string());
     player->Play();
     EXPECT_TRUE(world.HasLine("video decoding is off"));
+}
+
+TEST_F(VideoPlayerTest, BehindItsTimeTheDecoderDoesABoundedWorkAndShowsOnlyTheLatestDuePicture) {
+    VideoLimits limits;
+    limits.pixelsPerFrame = 3u * 180u * 320u;  // three pictures of this video a frame
+    player->SetLimits(limits);
+    player->SetUrl(TestVideo::File("mint").string());
+    player->Play();
+    const auto read = player->FramesRead();
+    const auto shown = player->FramesDecoded();
+    world.GetEngine().SetFixedFrameDelta(1.0);  // a frame that is 15 pictures late
+    world.Step();
+    EXPECT_EQ(player->FramesRead(), read + 3);
+    EXPECT_EQ(player->FramesDecoded(), shown + 1);
+    world.Step();
+    EXPECT_EQ(player->FramesRead(), read + 6);
+    EXPECT_EQ(player->FramesDecoded(), shown + 2);
+
+    // Packets of the sound track count too: one packet a frame is at most one picture, and
+    // fewer where the sound's packets come between.
+    limits.packetsPerFrame = 1;
+    player->SetLimits(limits);
+    player->SetUrl(TestVideo::File("peach").string());
+    player->Play();
+    const auto start = player->FramesRead();
+    world.Step(20);
+    EXPECT_GT(player->FramesRead(), start);
+    EXPECT_LT(player->FramesRead(), start + 20);
+}
+
+TEST_F(VideoPlayerTest, LargePicturesAreScaledToFitOrRefusedAndTheSoundStopsAtItsLength) {
+    VideoLimits limits;
+    limits.maxSide = 160;
+    limits.maxSoundSeconds = 0.5;
+    player->SetLimits(limits);
+    player->SetUrl(TestVideo::File("peach").string());
+    player->Play();
+    EXPECT_EQ(player->Texture()->Width(), 90);
+    EXPECT_EQ(player->Texture()->Height(), 160);
+    EXPECT_NEAR(Centre()[0], 0xff, 8);
+    SoundReady();
+    ASSERT_NE(player->Sound(), nullptr);
+    EXPECT_NEAR(player->Sound()->Length(), 0.5, 0.01);  // of a 2 s track
+
+    limits.maxSourcePixels = 180 * 320 - 1;
+    player->SetLimits(limits);
+    player->SetUrl(TestVideo::File("mint").string());
+    player->Play();
+    EXPECT_TRUE(world.HasLine("is larger than 57599 pixels"));
+    EXPECT_EQ(player->Texture()->Width(), 90);  // the last picture stays
 }
 
 TEST_F(VideoPlayerTest, DamagedVideosFromOutsideNeverCrashThePlayer) {

@@ -15,6 +15,7 @@
 #include "framework/scene/StageExtend.h"
 #include "game/SceneMgr.h"
 #include "game/screens/UiMenuPanel.h"
+#include "tests/fixtures/web/StepUntil.h"
 #include "tests/game/screens/ElementChecks.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -33,7 +34,8 @@ TEST(HouseAdMenu, TheGameScenesManagerOpensTheVideoOverTheMenuAndAGameStartHides
     SampleHost host;
     Testing::StartedGame game;
     Stage::TestWorld& world = game.World();
-    for (int i = 0; i < 30 && !world.HasLine("视频下载结束..."); ++i) world.Step();
+    // The videos are written on a worker: frames until they are stored, in wall time.
+    ASSERT_TRUE(TestWeb::StepUntil(world, [&] { return world.HasLine("视频下载结束..."); }));
     world.Step();
 
     auto* manager = TrellEngine::TrellAdManager::Live();
@@ -65,7 +67,7 @@ TEST(HouseAdMenu, TheCardLeavesTheMenusTofuHerAndTheLevelPillClear) {
         options.screenHeight = height;
         Testing::StartedGame game(options);
         Stage::TestWorld& world = game.World();
-        for (int i = 0; i < 30 && !world.HasLine("视频下载结束..."); ++i) world.Step();
+        ASSERT_TRUE(TestWeb::StepUntil(world, [&] { return world.HasLine("视频下载结束..."); }));
         world.Step();
         Stage::SceneObject* card = game.Find("Card");
         ASSERT_NE(card, nullptr);
