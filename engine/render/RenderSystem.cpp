@@ -53,6 +53,7 @@ RenderSystem::RenderSystem(Engine& engine) : _engine(engine) {
     options.backend = BackendFor(engine.Options());
     options.width = engine.ScreenWidth();
     options.height = engine.ScreenHeight();
+    options.title = engine.Options().identity.windowTitle;
     _device = CreateRenderDevice(options);
     // A window draws new pictures off the main thread; headless frames stay synchronous.
     if (options.backend == RenderBackend::Window) engine.Module<RasterWorker>();

@@ -6,10 +6,21 @@
 namespace Stage {
 
 std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, std::string& error) {
+    using VersionFunction = int (*)();
     using OpenFunction = VideoDecoder* (*)(const char* file, std::string* error);
     std::string why;
-    auto open =
-        reinterpret_cast<OpenFunction>(LoadableModuleSymbol("video_ffmpeg", "StageOpenFfmpegVideo", why));
+    // A module built with another engine would call this one's decoder through a different
+    // layout: its version is checked before anything else of it is used.
+    auto version = reinterpret_cast<VersionFunction>(
+        LoadableModuleSymbol("video_ffmpeg", "StageVideoModuleVersion", why));
+    if (version && version() != kVideoModuleVersion) {
+        error = "video decoding is not available (the module's interface version is " +
+                std::to_string(version()) + ", the engine's " + std::to_string(kVideoModuleVersion) + ")";
+        return nullptr;
+    }
+    auto open = version ? reinterpret_cast<OpenFunction>(
+                              LoadableModuleSymbol("video_ffmpeg", "StageOpenFfmpegVideo", why))
+                        : nullptr;
     if (!open) {
         error = "video decoding is not available (" + why + ")";
         return nullptr;

@@ -13,6 +13,12 @@ namespace Stage {
 
 class Bitmap;
 
+/// The version of the interface between the engine and its video module: this class, Bitmap and
+/// the entry point's signature. The module reports the version it was built with
+/// (StageVideoModuleVersion) and the engine opens no video through a module of another; raise it
+/// with any change to them.
+inline constexpr int kVideoModuleVersion = 1;
+
 class VideoDecoder {
 public:
     virtual ~VideoDecoder() = default;

@@ -253,7 +253,12 @@ private:
 
 }  // namespace Stage
 
-// The module's one entry point, looked up by name when the engine opens the first video (see
+// The interface version the module was built with, checked by the engine before it opens a video.
+extern "C" __attribute__((visibility("default"))) int StageVideoModuleVersion() {
+    return Stage::kVideoModuleVersion;
+}
+
+// The module's entry point, looked up by name when the engine opens the first video (see
 // engine/video/internal/FfmpegVideoModule.cpp). The caller owns the decoder; null with the reason in `error`.
 extern "C" __attribute__((visibility("default"))) Stage::VideoDecoder* StageOpenFfmpegVideo(
     const char* file, std::string* error) {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Lumbra {
+namespace Stage {
 
 enum class ScriptAction { Tap, Screenshot, Quit };
 
@@ -39,4 +39,4 @@ ScriptParse ParseScript(std::string_view text, const std::string& source);
 /// Reads a script file; a file that cannot be read is one error naming it.
 ScriptParse LoadScript(const std::string& path);
 
-}  // namespace Lumbra
+}  // namespace Stage

@@ -1,4 +1,4 @@
-#include "app/Script.h"
+#include "engine/app/Script.h"
 
 #include <cerrno>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-namespace Lumbra {
+namespace Stage {
 namespace {
 
 constexpr const char* kCommands = "tap [NAME], screenshot FILE or quit";
@@ -141,4 +141,4 @@ ScriptParse LoadScript(const std::string& path) {
     return ParseScript(text.str(), path);
 }
 
-}  // namespace Lumbra
+}  // namespace Stage

@@ -1,0 +1,23 @@
+# `cmake --install` puts the public headers under PREFIX/include/lumbra (never an internal/
+# folder), the libraries under PREFIX/lib, the video module under PREFIX/lib/lumbra, and the
+# package (LumbraConfig.cmake, its version file and the targets) under PREFIX/lib/cmake/Lumbra.
+include(CMakePackageConfigHelpers)
+
+set_target_properties(trell PROPERTIES EXPORT_NAME framework)
+add_library(Lumbra::framework ALIAS trell)
+add_library(Lumbra::bridges ALIAS bridges)
+install(TARGETS stage trell bridges EXPORT LumbraTargets
+        ARCHIVE DESTINATION lib
+        INCLUDES DESTINATION include/lumbra)
+foreach(layer engine framework bridges)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/${layer}/ DESTINATION include/lumbra/${layer}
+            FILES_MATCHING PATTERN "*.h" PATTERN "*.inl"
+            PATTERN "internal" EXCLUDE PATTERN "loadable" EXCLUDE PATTERN "testing" EXCLUDE)
+endforeach()
+install(EXPORT LumbraTargets NAMESPACE Lumbra:: DESTINATION lib/cmake/Lumbra)
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/LumbraConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/LumbraConfig.cmake INSTALL_DESTINATION lib/cmake/Lumbra)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/LumbraConfigVersion.cmake
+                                 VERSION ${PROJECT_VERSION} COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/LumbraConfig.cmake ${PROJECT_BINARY_DIR}/LumbraConfigVersion.cmake
+        DESTINATION lib/cmake/Lumbra)
