@@ -94,27 +94,33 @@ bool NextFrame(Stream& stream, AVPacket& packet, AVFrame& frame, bool& flushed) 
     }
 }
 
-void PutLe(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
 std::vector<std::uint8_t> Wav(const std::vector<std::int16_t>& samples) {
-    std::vector<std::uint8_t> out;
+    constexpr std::size_t kHeaderBytes = 44;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    PutLe(out, 36 + dataBytes, 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    PutLe(out, 16, 4);
-    PutLe(out, 1, 2);  // PCM
-    PutLe(out, 2, 2);
-    PutLe(out, kSoundRate, 4);
-    PutLe(out, kSoundRate * 4, 4);
-    PutLe(out, 4, 2);
-    PutLe(out, 16, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    PutLe(out, dataBytes, 4);
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples.data());
-    out.insert(out.end(), bytes, bytes + dataBytes);
+    // Sized once and written in place: grown piece by piece, GCC 12 saw an overflow that cannot
+    // happen (-Wstringop-overflow in optimised builds).
+    std::vector<std::uint8_t> out(kHeaderBytes + dataBytes);
+    std::size_t at = 0;
+    const auto put = [&out, &at](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out[at++] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    const auto tag = [&out, &at](const char(&name)[5]) {
+        for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(name[i]);
+    };
+    tag("RIFF");
+    put(36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(2, 2);
+    put(kSoundRate, 4);
+    put(kSoundRate * 4, 4);
+    put(4, 2);
+    put(16, 2);
+    tag("data");
+    put(dataBytes, 4);
+    if (dataBytes > 0) std::memcpy(out.data() + at, samples.data(), dataBytes);
     return out;
 }
 
