@@ -104,8 +104,9 @@ int RunEngine(const std::string& program, const App& app, const LaunchOptions& l
     EngineOptions options = EngineOptionsFrom(launch);
     options.assetsDir = assets.path;
     options.identity = app.identity;
-    const ErrorCounter errors(app.failOnLoggedError);
     Engine engine(options);
+    // After the engine: the console's capture belongs to the running engine.
+    const ErrorCounter errors(app.failOnLoggedError);
     InstallDefaultModules(engine);
     std::optional<FrameLog> frameLog;
     if (!launch.frameLogPath.empty()) {

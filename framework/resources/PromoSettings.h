@@ -6,12 +6,15 @@
 
 #include <string>
 
+#include "engine/core/EngineScoped.h"
+
 namespace TrellEngine {
 
+/// Both belong to the running engine: set them after it starts (the game does in its set-up).
 class PromoSettings {
 public:
-    static inline std::string HostUrl = LUMBRA_PROMO_URL;
-    static inline std::string GameId = LUMBRA_PROMO_GAME_ID;
+    static inline Stage::EngineScoped<std::string> HostUrl{std::string(LUMBRA_PROMO_URL)};
+    static inline Stage::EngineScoped<std::string> GameId{std::string(LUMBRA_PROMO_GAME_ID)};
 };
 
 }  // namespace TrellEngine

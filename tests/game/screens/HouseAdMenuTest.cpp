@@ -17,17 +17,15 @@
 namespace Mirel {
 namespace {
 
-struct SampleHost {
-    SampleHost() {
-        const auto folder = std::filesystem::path(LUMBRA_ASSET_DIR).parent_path() / "tools/promo-host";
-        TrellEngine::PromoSettings::HostUrl = "file://" + folder.string() + "/";
-    }
-    ~SampleHost() { TrellEngine::PromoSettings::HostUrl = LUMBRA_PROMO_URL; }
-};
+/// Points the house ads at the sample host in the source tree, before the game starts (the
+/// setting belongs to the running engine, so it goes with the test's world).
+void UseSampleHost(Stage::TestWorld&) {
+    const auto folder = std::filesystem::path(LUMBRA_ASSET_DIR).parent_path() / "tools/promo-host";
+    TrellEngine::PromoSettings::HostUrl = "file://" + folder.string() + "/";
+}
 
 TEST(HouseAdMenu, TheGameScenesManagerOpensTheVideoOverTheMenuAndAGameStartHidesIt) {
-    SampleHost host;
-    Testing::StartedGame game;
+    Testing::StartedGame game({}, "", UseSampleHost);
     Stage::TestWorld& world = game.World();
     for (int i = 0; i < 30 && !world.HasLine("视频下载结束..."); ++i) world.Step();
     world.Step();
