@@ -6,8 +6,12 @@ include(CMakePackageConfigHelpers)
 set_target_properties(trell PROPERTIES EXPORT_NAME framework)
 add_library(Lumbra::framework ALIAS trell)
 add_library(Lumbra::bridges ALIAS bridges)
-install(TARGETS stage trell bridges EXPORT LumbraTargets
+set_target_properties(stage_video_ffmpeg PROPERTIES EXPORT_NAME video_ffmpeg)
+# The video module is opened from lib/lumbra beside the program's bin folder: a game installs it
+# there with install(IMPORTED_RUNTIME_ARTIFACTS Lumbra::video_ffmpeg LIBRARY DESTINATION lib/lumbra).
+install(TARGETS stage trell bridges stage_video_ffmpeg EXPORT LumbraTargets
         ARCHIVE DESTINATION lib
+        LIBRARY DESTINATION lib/lumbra
         INCLUDES DESTINATION include/lumbra)
 foreach(layer engine framework bridges)
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/${layer}/ DESTINATION include/lumbra/${layer}
