@@ -5,27 +5,32 @@
 
 namespace Stage {
 
-std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, std::string& error) {
+std::unique_ptr<VideoDecoder> OpenVideoThroughModule(const std::string& module,
+                                                     const std::filesystem::path& file, std::string& error) {
     using VersionFunction = int (*)();
     using OpenFunction = VideoDecoder* (*)(const char* file, std::string* error);
     std::string why;
     // A module built with another engine would call this one's decoder through a different
     // layout: its version is checked before anything else of it is used.
-    auto version = reinterpret_cast<VersionFunction>(
-        LoadableModuleSymbol("video_ffmpeg", "StageVideoModuleVersion", why));
+    auto version =
+        reinterpret_cast<VersionFunction>(LoadableModuleSymbol(module, "StageVideoModuleVersion", why));
     if (version && version() != kVideoModuleVersion) {
         error = "video decoding is not available (the module's interface version is " +
                 std::to_string(version()) + ", the engine's " + std::to_string(kVideoModuleVersion) + ")";
         return nullptr;
     }
-    auto open = version ? reinterpret_cast<OpenFunction>(
-                              LoadableModuleSymbol("video_ffmpeg", "StageOpenFfmpegVideo", why))
-                        : nullptr;
+    auto open =
+        version ? reinterpret_cast<OpenFunction>(LoadableModuleSymbol(module, "StageOpenFfmpegVideo", why))
+                : nullptr;
     if (!open) {
         error = "video decoding is not available (" + why + ")";
         return nullptr;
     }
     return std::unique_ptr<VideoDecoder>(open(file.c_str(), &error));
+}
+
+std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, std::string& error) {
+    return OpenVideoThroughModule("video_ffmpeg", file, error);
 }
 
 std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, std::string& error) {

@@ -37,6 +37,10 @@ public:
 
 /// Opens `file`; null with the reason in `error` for a missing file or one that cannot be decoded.
 std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, std::string& error);
+/// The same through the video module `module` (file libstage_<module>.so): null with the reason
+/// when it cannot be opened, lacks an entry point or reports another interface version.
+std::unique_ptr<VideoDecoder> OpenVideoThroughModule(const std::string& module,
+                                                     const std::filesystem::path& file, std::string& error);
 /// Refuses every file.
 std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path& file, std::string& error);
 
