@@ -48,9 +48,13 @@ void GameStart::LoadProfile() {
         CommonDate::UserData = UserData{};
         return;
     }
-    if (auto parsed = UserData::FromJson(text)) {
-        for (const std::string& line : parsed->Sanitise(CommonDate::SkinMax, CommonDate::DoufuMax))
-            TrellEngine::Log::Warning(line);
+    std::vector<std::string> changed;
+    if (auto parsed = UserData::FromJson(text, &changed)) {
+        for (std::string& line : parsed->Sanitise(CommonDate::SkinMax, CommonDate::DoufuMax))
+            changed.push_back(std::move(line));
+        for (const std::string& line : changed) TrellEngine::Log::Warning(line);
+        // Reading changed what the player had stored: the original text is kept beside the profile.
+        if (!changed.empty()) LocalDataMgr::Instance()->KeepAside("before-reading");
         CommonDate::UserData = *parsed;
         return;
     }

@@ -17,25 +17,47 @@ bool IsInt32(const Json& v) {
     return n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max();
 }
 
-void Read(const Json& object, const char* key, std::int32_t& field) {
+/// Reads the field `key` when it holds a value that `take` accepts (returning true); a value it
+/// refuses keeps the default and is reported.
+template <class Take>
+void Read(const Json& object, const char* key, const char* kind, std::vector<std::string>* dropped,
+          Take&& take) {
     const auto it = object.find(key);
-    if (it != object.end() && IsInt32(*it)) field = it->get<std::int32_t>();
+    if (it == object.end() || take(*it) || !dropped) return;
+    std::string value = it->dump();
+    if (value.size() > 40) value = value.substr(0, 40) + "...";
+    dropped->push_back(std::string("profile: ") + key + " holds " + value + ", not " + kind +
+                       "; using the default");
 }
 
-void Read(const Json& object, const char* key, bool& field) {
-    const auto it = object.find(key);
-    if (it != object.end() && it->is_boolean()) field = it->get<bool>();
+void Read(const Json& object, const char* key, std::int32_t& field, std::vector<std::string>* dropped) {
+    Read(object, key, "a whole number of 32 bits", dropped, [&](const Json& v) {
+        if (!IsInt32(v)) return false;
+        field = v.get<std::int32_t>();
+        return true;
+    });
 }
 
-void Read(const Json& object, const char* key, std::vector<std::int32_t>& field) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_array()) return;
-    std::vector<std::int32_t> values;
-    for (const Json& v : *it) {
-        if (!IsInt32(v)) return;  // a damaged list keeps the default rather than half of itself
-        values.push_back(v.get<std::int32_t>());
-    }
-    field = std::move(values);
+void Read(const Json& object, const char* key, bool& field, std::vector<std::string>* dropped) {
+    Read(object, key, "true or false", dropped, [&](const Json& v) {
+        if (!v.is_boolean()) return false;
+        field = v.get<bool>();
+        return true;
+    });
+}
+
+void Read(const Json& object, const char* key, std::vector<std::int32_t>& field,
+          std::vector<std::string>* dropped) {
+    Read(object, key, "a list of whole numbers of 32 bits", dropped, [&](const Json& v) {
+        if (!v.is_array()) return false;
+        std::vector<std::int32_t> values;
+        for (const Json& item : v) {
+            if (!IsInt32(item)) return false;  // a damaged list keeps the default rather than half of itself
+            values.push_back(item.get<std::int32_t>());
+        }
+        field = std::move(values);
+        return true;
+    });
 }
 
 void Mend(std::vector<std::string>& lines, const char* key, std::int32_t& field, bool sound,
@@ -74,22 +96,22 @@ std::string UserData::ToJson() const {
     return j.dump();
 }
 
-std::optional<UserData> UserData::FromJson(const std::string& text) {
+std::optional<UserData> UserData::FromJson(const std::string& text, std::vector<std::string>* dropped) {
     std::string error;
     const std::optional<Json> parsed = Stage::ParseJsonText(text, error);
     if (!parsed || !parsed->is_object()) return std::nullopt;
     const Json& j = *parsed;
     UserData data;
-    Read(j, "Coin", data.Coin);
-    Read(j, "Record", data.Record);
-    Read(j, "MapId", data.MapId);
-    Read(j, "PlayCount", data.PlayCount);
-    Read(j, "NnLockSkins", data.NnLockSkins);
-    Read(j, "CurSkinId", data.CurSkinId);
-    Read(j, "NnLockToufus", data.NnLockToufus);
-    Read(j, "CurToufuId", data.CurToufuId);
-    Read(j, "IsSound", data.IsSound);
-    Read(j, "IsShake", data.IsShake);
+    Read(j, "Coin", data.Coin, dropped);
+    Read(j, "Record", data.Record, dropped);
+    Read(j, "MapId", data.MapId, dropped);
+    Read(j, "PlayCount", data.PlayCount, dropped);
+    Read(j, "NnLockSkins", data.NnLockSkins, dropped);
+    Read(j, "CurSkinId", data.CurSkinId, dropped);
+    Read(j, "NnLockToufus", data.NnLockToufus, dropped);
+    Read(j, "CurToufuId", data.CurToufuId, dropped);
+    Read(j, "IsSound", data.IsSound, dropped);
+    Read(j, "IsShake", data.IsShake, dropped);
     return data;
 }
 

@@ -24,8 +24,10 @@ struct UserData {
     /// The compact JSON text: the ten keys in field order, no white space.
     std::string ToJson() const;
     /// Reads a profile text. Missing keys (or values of the wrong kind) keep their defaults and
-    /// unknown keys are ignored; empty when the text is not a JSON object.
-    static std::optional<UserData> FromJson(const std::string& text);
+    /// unknown keys are ignored; empty when the text is not a JSON object. Each value of the wrong
+    /// kind adds one line naming its field to `dropped`, when given.
+    static std::optional<UserData> FromJson(const std::string& text,
+                                            std::vector<std::string>* dropped = nullptr);
 
     /// Mends values that would trap the player (a skin or tofu id outside the catalogue, a level
     /// below 1, negative counts) and returns one line per value it changed. An id in range that

@@ -133,12 +133,19 @@ ScriptParse LoadScript(const std::string& path) {
     // A pipe would wait for a writer and a device may never end: only plain files are scripts.
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
         return {{}, {"cannot read the script '" + path + "': it is not a regular file"}};
+    const std::string tooLarge = "cannot read the script '" + path + "': it is larger than " +
+                                 std::to_string(MaxScriptBytes) + " bytes";
+    if (std::filesystem::exists(status) && std::filesystem::file_size(path, ec) > MaxScriptBytes && !ec)
+        return {{}, {tooLarge}};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {{}, {"cannot read the script '" + path + "': " + std::strerror(errno)}};
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read one byte past the limit, so a file that grew meanwhile is still refused.
+    std::string text(MaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) return {{}, {"cannot read the script '" + path + "': reading failed"}};
-    return ParseScript(text.str(), path);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MaxScriptBytes) return {{}, {tooLarge}};
+    return ParseScript(text, path);
 }
 
 }  // namespace Stage

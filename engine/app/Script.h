@@ -11,6 +11,7 @@
 // down from one command to the next, so a mistyped time cannot silently reorder the script;
 // commands with the same time run in file order.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,11 @@ struct ScriptParse {
 
 /// Reads a script's text; `source` names it in the error messages.
 ScriptParse ParseScript(std::string_view text, const std::string& source);
-/// Reads a script file; a file that cannot be read is one error naming it.
+/// The largest script file read (far above any list of timed commands).
+inline constexpr std::uintmax_t MaxScriptBytes = 1024 * 1024;
+
+/// Reads a script file; a file that cannot be read, or is larger than MaxScriptBytes, is one error
+/// naming it.
 ScriptParse LoadScript(const std::string& path);
 
 }  // namespace Stage

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <unordered_set>
 
 #include "engine/assets/BundleArchive.h"
 #include "engine/assets/internal/AssetBundleSystem.h"
@@ -174,11 +175,12 @@ AssetPtr AssetBundle::LoadAsset(const std::string& name) {
 
 std::vector<AssetPtr> AssetBundle::LoadAllAssets() {
     if (!_loaded) return {};
+    // Several files may share a resource path (a picture and its clip); each path once, in order.
     std::vector<std::string> paths;
+    std::unordered_set<std::string> seen;
     for (const std::string& file : _archive->Files()) {
-        const std::string path = ResourcePathOf(file);
-        if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end())
-            paths.push_back(path);
+        std::string path = ResourcePathOf(file);
+        if (!path.empty() && seen.insert(path).second) paths.push_back(std::move(path));
     }
     std::vector<AssetPtr> out;
     for (const std::string& path : paths)

@@ -17,23 +17,6 @@ std::string ZipErrorText(int code) {
     return text;
 }
 
-// Names are looked up, never opened as paths, but a name that climbs or is absolute marks a file
-// that no builder of ours wrote.
-bool SafeName(const std::string& name) {
-    if (name.empty() || name.front() == '/' || name.back() == '/' || name.find('\\') != std::string::npos ||
-        name.find('\0') != std::string::npos)
-        return false;
-    std::size_t begin = 0;
-    while (begin <= name.size()) {
-        std::size_t end = name.find('/', begin);
-        if (end == std::string::npos) end = name.size();
-        const std::string segment = name.substr(begin, end - begin);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        begin = end + 1;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::unique_ptr<BundleArchive> BundleArchive::Open(std::string bytes, std::string& error) {
@@ -70,7 +53,7 @@ std::unique_ptr<BundleArchive> BundleArchive::Open(std::string bytes, std::strin
     const zip_int64_t count = zip_get_num_entries(archive->_zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* name = zip_get_name(archive->_zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-        if (!name || !SafeName(name)) {
+        if (!name || !BundleFormat::IsSafeEntryName(name)) {
             error = "damaged bundle (a file name is missing or unsafe)";
             return nullptr;
         }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/FolderWalk.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Console.h"
 
@@ -91,11 +92,15 @@ void ResourceStore::Rescan() {
     _index.clear();
     std::error_code ec;
     if (!fs::is_directory(_root, ec)) return;
-    for (auto it = fs::recursive_directory_iterator(_root, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file()) continue;
-        AddEntry(_index, fs::relative(it->path(), _root).generic_string(), it->path(), false);
-    }
+    WalkFiles(
+        _root,
+        [this](const fs::path& file) {
+            AddEntry(_index, fs::relative(file, _root).generic_string(), file, false);
+        },
+        [](const fs::path& folder, const std::string& error) {
+            Console::Error("Resources: cannot read the folder " + folder.string() + " (" + error +
+                           "); its files are left out");
+        });
 }
 
 void ResourceStore::RegisterLoader(AssetKind kind, Loader loader) {

@@ -147,11 +147,12 @@ std::shared_ptr<const Bitmap> Picture::RasterAt(int width, int height) {
     height = std::clamp(height, 1, kMaxRasterSide);
     ++_uses;
     const std::int64_t now = Engine::Exists() ? Engine::Current().FrameCount() : _uses;
+    const bool firstUseThisFrame = now != _lastUse;
+    _lastUse = now;
+    // Finished rasters are taken up at one point of the frame, the picture's first use, so what a
+    // frame shows never depends on how fast a worker was.
+    if (firstUseThisFrame && !_pending.empty()) TakeFinished(now);
     if (const auto kept = Kept(width, height, now)) return kept;
-    if (!_pending.empty()) {
-        TakeFinished(now);
-        if (const auto kept = Kept(width, height, now)) return kept;
-    }
     if (RasterWorker* worker = RasterWorker::OfCurrentEngine()) return Later(*worker, width, height);
     std::string error;
     std::shared_ptr<const Bitmap> made =

@@ -82,7 +82,8 @@ private:
                                        const std::string& error, std::int64_t now);
     /// Asks the worker for that size (once) and returns what shows meanwhile.
     std::shared_ptr<const Bitmap> Later(class RasterWorker& worker, int width, int height);
-    /// Keeps the rasters the worker has finished; draws the ones it gave up here.
+    /// Keeps the rasters the worker has finished; draws the ones it gave up here. Called by the
+    /// first use of the picture in a frame only, so every use within one frame shows the same.
     void TakeFinished(std::int64_t now);
     void LetUnusedGo(std::int64_t now);
 
@@ -96,6 +97,7 @@ private:
     std::vector<Raster> _rasters;
     std::vector<Pending> _pending;  // sizes a worker is drawing (windowed runs)
     std::int64_t _uses = 0;         // RasterAt calls, the clock without an engine
+    std::int64_t _lastUse = -1;     // the clock's value at the last RasterAt
     std::int64_t _rasterCount = 0;
     std::int64_t _rasterisedPixels = 0;
 };

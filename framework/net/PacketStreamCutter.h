@@ -2,10 +2,12 @@
 // PacketStreamCutter: the receive cache of a packet client. Bytes go in as they arrive; every
 // whole packet (its length field read at offsets 2 to 5) comes out in order. A length field
 // below the header size or above the stated maximum can never be cut, so the stream counts as
-// broken: the cache is dropped and Feed reports it. Not thread-safe; the client locks around it.
+// broken: the cache is dropped and Feed reports it. A datagram is cut on its own (WholePackets).
+// Not thread-safe; the client locks around it.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +29,11 @@ public:
     /// now in the cache, oldest first. The span is valid during the call only.
     template <class OnPacket>
     Broken Feed(std::span<const std::uint8_t> bytes, OnPacket&& onPacket);
+
+    /// A datagram's packets: whole ones of `maxPacketLen` at most, filling it exactly; none when
+    /// it is anything else (a part of a packet, a bad length field, or empty).
+    static std::optional<std::vector<std::span<const std::uint8_t>>> WholePackets(
+        std::span<const std::uint8_t> datagram, std::int32_t maxPacketLen);
 
     void Clear();
     std::size_t Buffered() const { return _cache.size() - _head; }

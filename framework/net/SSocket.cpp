@@ -10,7 +10,9 @@
 
 namespace TrellEngine::Net {
 
-SSocket::SSocket() = default;
+SSocket::SSocket()
+    : _socket([](const std::string& error) { Log::Error("SSocket SendHandlerThread is error..." + error); }) {
+}
 
 SSocket::~SSocket() = default;
 
@@ -46,20 +48,19 @@ bool SSocket::Connect(const std::string& ip, int port, std::function<void()> cal
 }
 
 void SSocket::OnConnected(std::uint64_t generation, bool ok, const std::function<void()>& callBack) {
-    // Held through the callback, so that a disconnect can wait for one that is running.
-    std::lock_guard running(_callbackLock);
+    bool connected = false;
     {
         std::lock_guard guard(_lock);
-        if (generation != _generation) return;  // a later connect or a disconnect took over
-        if (ok) {
+        if (ok && generation == _generation) {
             _receiveCache.Clear();
             _receiveEnded = false;
             _connectInfo.IsConnect = true;
+            connected = true;
         }
     }
-    if (ok) {
+    if (connected) {
         Log::Critical("SSocket:创建异步连接成功...");
-        StartReceive(generation);
+        StartReceive(generation, false);
     } else {
         Log::Error("SSocket:创建异步连接失败...");
     }
@@ -88,15 +89,17 @@ bool SSocket::UDPConnect(const std::string& ip, int port) {
     }
     Log::Debug("UDPConnect:" + _remoteIp.ToString());
     _connectInfo.IsConnect = true;
-    StartReceive(generation);
+    StartReceive(generation, true);
     return true;
 }
 
 void SSocket::Disconnect() {
     std::string error;
     if (_socket.Close(error)) {
-        Log::Critical("SSocket: 断开连接...");
-        if (!error.empty()) Log::Error("SSocket: 断开连接错误..." + error);
+        if (error.empty())
+            Log::Critical("SSocket: 断开连接...");
+        else
+            Log::Error("SSocket: 断开连接错误..." + error);
     }
     EndAttempts();
     _sendList.clear();
@@ -108,19 +111,17 @@ void SSocket::Clear() {
         _receiveCache.Clear();
         _receiveList.clear();
         _receiveBlockList.clear();
+        _queuedBytes = 0;
     }
     _sendList.clear();
 }
 
 std::uint64_t SSocket::EndAttempts() {
-    std::uint64_t generation;
-    {
-        std::lock_guard guard(_lock);
-        generation = NewGeneration();
-    }
-    // A connect callback already running finishes first (on its own thread it re-enters freely).
-    std::lock_guard wait(_callbackLock);
-    return generation;
+    // Closing runs a pending attempt's callback (not connected) before it returns.
+    std::string ignored;
+    _socket.Close(ignored);
+    std::lock_guard guard(_lock);
+    return NewGeneration();
 }
 
 std::uint64_t SSocket::NewGeneration() {
@@ -129,6 +130,7 @@ std::uint64_t SSocket::NewGeneration() {
     _receiveCache.Clear();
     _receiveList.clear();
     _receiveBlockList.clear();
+    _queuedBytes = 0;
     _receiveEnded = false;
     return ++_generation;
 }
@@ -147,14 +149,21 @@ std::size_t SSocket::ReceiveCount() const {
     return _receiveList.size();
 }
 
+std::uint64_t SSocket::DroppedCount() const {
+    std::lock_guard guard(_lock);
+    return _dropped;
+}
+
 std::size_t SSocket::BlockedCount() const {
     std::lock_guard guard(_lock);
     return _receiveBlockList.size();
 }
 
-void SSocket::StartReceive(std::uint64_t generation) {
+void SSocket::StartReceive(std::uint64_t generation, bool datagram) {
     _socket.StartReceive({
-        [this, generation](std::span<const std::uint8_t> bytes) { return OnBytes(generation, bytes); },
+        [this, generation, datagram](std::span<const std::uint8_t> bytes) {
+            return OnBytes(generation, datagram, bytes);
+        },
         [this, generation](SocketIo::ReceiveEnd end, const std::string& text) {
             OnReceiveEnd(generation, end, text);
         },
@@ -166,41 +175,97 @@ bool SSocket::IsBlocked(std::int16_t mesgId) const {
            _blockMesgIds.end();
 }
 
-void SSocket::Route(SReadPacket packet) {
+std::size_t SSocket::Route(SReadPacket packet) {
+    std::size_t dropped = 0;
+    auto dropOldest = [&](std::deque<SReadPacket>& list) {
+        _queuedBytes -= list.front().Bytes().size();
+        list.pop_front();
+        ++dropped;
+        ++_dropped;
+    };
+    _queuedBytes += packet.Bytes().size();
     if (IsBlocked(packet.MesgId())) {
         _receiveBlockList.push_back(std::move(packet));
-        return;
+        const auto limit = static_cast<std::size_t>(std::max<std::int32_t>(BlockBufferLimit, 0));
+        while (_receiveBlockList.size() > limit) dropOldest(_receiveBlockList);
+    } else {
+        _receiveList.push_back(std::move(packet));
+        const auto limit = static_cast<std::size_t>(std::max<std::int32_t>(RecevBufferLimit, 0));
+        while (_receiveList.size() > limit) dropOldest(_receiveList);
     }
-    _receiveList.push_back(std::move(packet));
-    const auto limit = static_cast<std::size_t>(std::max<std::int32_t>(RecevBufferLimit, 0));
-    while (_receiveList.size() > limit) _receiveList.pop_front();
+    const auto byteLimit = static_cast<std::size_t>(std::max<std::int64_t>(RecevByteLimit, 0));
+    while (_queuedBytes > byteLimit) dropOldest(_receiveList.empty() ? _receiveBlockList : _receiveList);
+    return dropped;
 }
 
-bool SSocket::OnBytes(std::uint64_t generation, std::span<const std::uint8_t> bytes) {
+bool SSocket::OnBytes(std::uint64_t generation, bool datagram, std::span<const std::uint8_t> bytes) {
     struct Arrival {
         std::int16_t mesgId;
         std::size_t bodyLen;
     };
+    std::vector<SReadPacket> packets;
+    if (datagram) {
+        // A datagram stands alone: whole packets filling it exactly, or nothing.
+        static const std::string tooLong =
+            fmt::format("SSocket: a datagram longer than {} bytes, dropped", SocketIo::ReceiveSize);
+        const char* refused = nullptr;
+        if (bytes.size() > SocketIo::ReceiveSize) {
+            refused = tooLong.c_str();
+        } else if (const auto wholes = PacketStreamCutter::WholePackets(bytes, MaxPacketLen)) {
+            for (const auto& whole : *wholes) packets.emplace_back(whole);
+        } else {
+            refused = "SSocket: a datagram that is not whole packets, dropped";
+        }
+        if (refused) {
+            LogPacketLine(_receiveLines, &Log::Warning<std::string>, refused);
+            return true;
+        }
+    }
     std::vector<Arrival> arrivals;
+    std::size_t dropped = 0;
+    std::uint64_t droppedSoFar;
     PacketStreamCutter::Broken broken;
     {
         std::lock_guard guard(_lock);
         if (generation != _generation) return false;
-        _receiveCache.SetMaxPacketLen(MaxPacketLen);
-        broken = _receiveCache.Feed(bytes, [&](std::span<const std::uint8_t> whole) {
-            SReadPacket packet(whole);
+        if (!datagram) {
+            _receiveCache.SetMaxPacketLen(MaxPacketLen);
+            broken = _receiveCache.Feed(
+                bytes, [&](std::span<const std::uint8_t> whole) { packets.emplace_back(whole); });
+            if (broken.broken) _receiveEnded = true;
+        }
+        for (SReadPacket& packet : packets) {
             arrivals.push_back({packet.MesgId(), packet.Body().size()});
-            Route(std::move(packet));
-        });
-        if (broken.broken) _receiveEnded = true;
+            dropped += Route(std::move(packet));
+        }
+        droppedSoFar = _dropped;
     }
     for (const Arrival& a : arrivals)
-        Log::Critical(fmt::format(">>>收到协议【{}】 -- BodyLen:{}", a.mesgId, a.bodyLen));
+        LogPacketLine(_receiveLines, &Log::Critical<std::string>,
+                      fmt::format(">>>收到协议【{}】 -- BodyLen:{}", a.mesgId, a.bodyLen));
+    if (dropped > 0 && _dropLines.Take(1) == LogBudget::Answer::Log)
+        Log::Warning(
+            fmt::format("SSocket: the receive queue is full, {} packets dropped so far", droppedSoFar));
     if (broken.broken) {
         Log::Error(fmt::format("SSocket: broken packet stream (length field {}), closing", broken.length));
         return false;
     }
     return true;
+}
+
+void SSocket::LogPacketLine(LogBudget& budget, void (*write)(const std::string&), const std::string& line) {
+    const std::int32_t perSecond = PacketLinesPerSecond;
+    switch (budget.Take(perSecond)) {
+        case LogBudget::Answer::Log:
+            write(line);
+            break;
+        case LogBudget::Answer::First:
+            Log::Warning(fmt::format("SSocket: more than {} packet lines this second, the rest are left out",
+                                     perSecond));
+            break;
+        case LogBudget::Answer::Skip:
+            break;
+    }
 }
 
 void SSocket::OnReceiveEnd(std::uint64_t generation, SocketIo::ReceiveEnd end, const std::string& text) {
@@ -210,18 +275,10 @@ void SSocket::OnReceiveEnd(std::uint64_t generation, SocketIo::ReceiveEnd end, c
         if (generation != _generation) return;
         _receiveEnded = true;
     }
-    switch (end) {
-        case SocketIo::ReceiveEnd::PeerClosed:
-            Log::Critical("SSocket: the server closed the connection");
-            break;
-        case SocketIo::ReceiveEnd::Oversize:
-            Log::Error(
-                fmt::format("SSocket: a datagram longer than {} bytes, closing", SocketIo::ReceiveSize));
-            break;
-        default:
-            Log::Error("SSocket: receive error, closing: " + text);
-            break;
-    }
+    if (end == SocketIo::ReceiveEnd::PeerClosed)
+        Log::Critical("SSocket: the server closed the connection");
+    else
+        Log::Error("ReciveAsyn: " + text);
 }
 
 Stage::Routine SSocket::FrameRoutine() {
@@ -250,7 +307,8 @@ void SSocket::SendStep() {
         Log::Error("SSocket SendHandlerThread is error..." + error);
         return;
     }
-    Log::Critical(fmt::format("<<<发送协议【{}】 -- Packet Length:{}", packet.MesgId(), *sent));
+    LogPacketLine(_sendLines, &Log::Critical<std::string>,
+                  fmt::format("<<<发送协议【{}】 -- Packet Length:{}", packet.MesgId(), *sent));
 }
 
 void SSocket::DispatchStep() {
@@ -260,6 +318,7 @@ void SSocket::DispatchStep() {
     auto takeOldest = [this](std::deque<SReadPacket>& list, std::optional<SReadPacket>& out) {
         std::lock_guard guard(_lock);
         if (list.empty()) return std::size_t{0};
+        _queuedBytes -= list.front().Bytes().size();
         out.emplace(std::move(list.front()));
         list.pop_front();
         return list.size() + 1;

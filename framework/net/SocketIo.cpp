@@ -1,9 +1,12 @@
 #include "framework/net/SocketIo.h"
 
 #include <array>
-#include <mutex>
+#include <atomic>
+#include <deque>
+#include <future>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include <asio.hpp>
 
@@ -14,21 +17,12 @@ namespace TrellEngine::Net {
 using asio::ip::tcp;
 using asio::ip::udp;
 
-struct SocketIo::State {
-    asio::io_context io;
-    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
-    std::thread thread;
-
-    // Guards the socket object: the main loop sends and closes, the completion thread re-arms.
-    std::mutex lock;
-    std::variant<std::monostate, tcp::socket, udp::socket> socket;
-    std::uint64_t socketId = 0;  // grows with every socket, so a handler knows a replaced one
-};
-
 namespace {
 
+using AnySocket = std::variant<std::monostate, tcp::socket, udp::socket>;
+
 /// Closes whatever socket `s` holds; leaves it empty.
-asio::error_code CloseSocket(std::variant<std::monostate, tcp::socket, udp::socket>& s) {
+asio::error_code CloseSocket(AnySocket& s) {
     asio::error_code ec;
     if (auto* t = std::get_if<tcp::socket>(&s)) {
         t->shutdown(tcp::socket::shutdown_both, ec);
@@ -43,16 +37,107 @@ asio::error_code CloseSocket(std::variant<std::monostate, tcp::socket, udp::sock
 
 }  // namespace
 
-SocketIo::SocketIo() : _state(std::make_unique<State>()) {
+struct SocketIo::State {
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
+    std::thread thread;
+    std::function<void(const std::string&)> sendFailed;  // set once, before the thread starts
+    std::atomic<std::size_t> queuedBytes{0};             // counted up by Send, down as bytes leave
+    bool hasSocket = false;                              // main loop only
+
+    // Completion thread only.
+    AnySocket socket;
+    std::uint64_t socketId = 0;  // grows with every socket, so a handler knows a replaced one
+    ConnectDone connecting;      // the pending connect's completion
+    std::deque<std::vector<std::uint8_t>> writes;
+    bool writing = false;
+
+    /// Runs `work` on the completion thread and waits for it (at once when already there).
+    template <class F>
+    void RunThere(F&& task) {
+        if (io.get_executor().running_in_this_thread()) return task();
+        std::promise<void> ran;
+        asio::post(io, [&] {
+            task();
+            ran.set_value();
+        });
+        ran.get_future().wait();
+    }
+
+    /// Ends the current socket; a pending connect is told it failed, unless `quiet`.
+    asio::error_code Replace(AnySocket next, bool quiet) {
+        ++socketId;
+        ConnectDone cancelled = std::move(connecting);
+        connecting = nullptr;
+        const asio::error_code ec = CloseSocket(socket);
+        socket = std::move(next);
+        for (const auto& w : writes) queuedBytes -= w.size();
+        writes.clear();
+        writing = false;
+        if (cancelled && !quiet) cancelled(false, "cancelled");
+        return ec;
+    }
+
+    void WriteNext() {
+        if (writing || writes.empty()) return;
+        writing = true;
+        const auto buffer = asio::buffer(writes.front());
+        auto onDone = [this, id = socketId](const asio::error_code& ec, std::size_t) {
+            if (id != socketId) return;  // closed meanwhile: the queue went with it
+            writing = false;
+            queuedBytes -= writes.front().size();
+            writes.pop_front();
+            if (ec) {
+                // The stream is broken: what waits behind would fail the same way, one line each.
+                for (const auto& w : writes) queuedBytes -= w.size();
+                writes.clear();
+                if (sendFailed) sendFailed(ec.message());
+            }
+            WriteNext();
+        };
+        if (auto* t = std::get_if<tcp::socket>(&socket)) {
+            asio::async_write(*t, buffer, std::move(onDone));
+        } else if (auto* u = std::get_if<udp::socket>(&socket)) {
+            u->async_send(buffer, std::move(onDone));
+        } else {
+            writing = false;
+        }
+    }
+
+    void Receive(std::shared_ptr<ReceiveHandlers> handlers, std::uint64_t id) {
+        if (id != socketId) return;
+        // One byte more than a receive takes, so a datagram that does not fit is seen, not cut.
+        auto buffer = std::make_shared<std::array<std::uint8_t, ReceiveSize + 1>>();
+        const bool datagram = std::holds_alternative<udp::socket>(socket);
+        auto onDone = [this, handlers, buffer, id, datagram](const asio::error_code& ec, std::size_t n) {
+            if (id != socketId || ec == asio::error::operation_aborted)
+                return handlers->ended(ReceiveEnd::Closed, {});
+            if (datagram && ec == asio::error::connection_refused) {
+                // An ICMP answer to an earlier datagram: the peer may come up later.
+                Log::Warning("SSocket: the peer refused a datagram");
+                return Receive(handlers, id);
+            }
+            if (ec == asio::error::eof || (!ec && n == 0 && !datagram))
+                return handlers->ended(ReceiveEnd::PeerClosed, {});
+            if (ec) return handlers->ended(ReceiveEnd::Failed, ec.message());
+            if (!handlers->bytes(std::span<const std::uint8_t>(buffer->data(), n))) return;
+            Receive(handlers, id);
+        };
+        if (auto* t = std::get_if<tcp::socket>(&socket)) {
+            t->async_read_some(asio::buffer(buffer->data(), ReceiveSize), std::move(onDone));
+        } else if (auto* u = std::get_if<udp::socket>(&socket)) {
+            u->async_receive(asio::buffer(*buffer), std::move(onDone));
+        }
+    }
+};
+
+SocketIo::SocketIo(std::function<void(const std::string&)> sendFailed) : _state(std::make_unique<State>()) {
+    _state->sendFailed = std::move(sendFailed);
     _state->thread = std::thread([state = _state.get()] { state->io.run(); });
 }
 
 SocketIo::~SocketIo() {
-    {
-        std::lock_guard guard(_state->lock);
-        CloseSocket(_state->socket);
-        ++_state->socketId;
-    }
+    _state->RunThere([state = _state.get()] { state->Replace(std::monostate{}, true); });
     _state->work.reset();
     _state->io.stop();
     _state->thread.join();
@@ -79,120 +164,87 @@ std::optional<SocketEndpoint> SocketIo::Resolve(const std::string& host, int por
     return std::nullopt;
 }
 
-bool SocketIo::ConnectTcp(const SocketEndpoint& to, std::function<void(bool, const std::string&)> done,
-                          std::string& error) {
+bool SocketIo::ConnectTcp(const SocketEndpoint& to, ConnectDone done, std::string& error) {
     asio::error_code ec;
     const auto address = asio::ip::make_address_v4(to.address, ec);
+    // A socket no other thread knows yet may be opened here; it is handed over whole.
+    tcp::socket socket(_state->io);
+    if (!ec) socket.open(tcp::v4(), ec);
     if (ec) {
         error = ec.message();
         return false;
     }
-    std::lock_guard guard(_state->lock);
-    CloseSocket(_state->socket);
-    const std::uint64_t id = ++_state->socketId;
-    auto& socket = _state->socket.emplace<tcp::socket>(_state->io);
-    socket.open(tcp::v4(), ec);
-    if (ec) {
-        error = ec.message();
-        _state->socket = std::monostate{};
-        return false;
-    }
-    socket.async_connect(tcp::endpoint(address, static_cast<unsigned short>(to.port)),
-                         [state = _state.get(), id, done = std::move(done)](const asio::error_code& result) {
-                             {
-                                 std::lock_guard g(state->lock);
-                                 if (id != state->socketId) return;  // cancelled by a close
-                             }
-                             if (result == asio::error::operation_aborted) return;
-                             done(!result, result ? result.message() : std::string());
-                         });
+    _state->hasSocket = true;
+    const tcp::endpoint peer(address, static_cast<unsigned short>(to.port));
+    asio::post(_state->io,
+               [state = _state.get(), socket = std::move(socket), peer, done = std::move(done)]() mutable {
+                   state->Replace(std::move(socket), false);
+                   state->connecting = std::move(done);
+                   std::get<tcp::socket>(state->socket)
+                       .async_connect(peer, [state, id = state->socketId](const asio::error_code& result) {
+                           if (id != state->socketId) return;  // Close has told it already
+                           ConnectDone finished = std::move(state->connecting);
+                           state->connecting = nullptr;
+                           if (finished) finished(!result, result ? result.message() : std::string());
+                       });
+               });
     return true;
 }
 
 bool SocketIo::OpenUdp(const SocketEndpoint& to, std::string& error) {
     asio::error_code ec;
     const auto address = asio::ip::make_address_v4(to.address, ec);
-    std::lock_guard guard(_state->lock);
-    CloseSocket(_state->socket);
-    ++_state->socketId;
-    if (!ec) {
-        auto& socket = _state->socket.emplace<udp::socket>(_state->io);
-        socket.open(udp::v4(), ec);
-        // Connected: the kernel then drops datagrams from anyone but the peer.
-        if (!ec) socket.connect(udp::endpoint(address, static_cast<unsigned short>(to.port)), ec);
-    }
+    udp::socket socket(_state->io);
+    if (!ec) socket.open(udp::v4(), ec);
+    // Connected: the kernel then drops datagrams from anyone but the peer.
+    if (!ec) socket.connect(udp::endpoint(address, static_cast<unsigned short>(to.port)), ec);
     if (ec) {
         error = ec.message();
-        CloseSocket(_state->socket);
         return false;
     }
+    _state->hasSocket = true;
+    asio::post(_state->io, [state = _state.get(), socket = std::move(socket)]() mutable {
+        state->Replace(std::move(socket), false);
+    });
     return true;
 }
 
 void SocketIo::StartReceive(ReceiveHandlers handlers) {
-    std::uint64_t id;
-    {
-        std::lock_guard guard(_state->lock);
-        id = _state->socketId;
-    }
-    Receive(std::make_shared<ReceiveHandlers>(std::move(handlers)), id);
-}
-
-void SocketIo::Receive(std::shared_ptr<ReceiveHandlers> handlers, std::uint64_t socketId) {
-    // One byte more than a receive takes, so a datagram that does not fit is seen, not cut.
-    auto buffer = std::make_shared<std::array<std::uint8_t, ReceiveSize + 1>>();
-    std::lock_guard guard(_state->lock);
-    if (socketId != _state->socketId) return;
-    const bool datagram = std::holds_alternative<udp::socket>(_state->socket);
-    auto onDone = [this, handlers, buffer, socketId, datagram](const asio::error_code& ec, std::size_t n) {
-        {
-            std::lock_guard g(_state->lock);
-            if (socketId != _state->socketId) return handlers->ended(ReceiveEnd::Closed, {});
-        }
-        if (ec == asio::error::operation_aborted) return handlers->ended(ReceiveEnd::Closed, {});
-        if (datagram && ec == asio::error::connection_refused) {
-            // An ICMP answer to an earlier datagram: the peer may come up later.
-            Log::Warning("SSocket: the peer refused a datagram");
-            return Receive(handlers, socketId);
-        }
-        if (ec == asio::error::eof || (!ec && n == 0 && !datagram))
-            return handlers->ended(ReceiveEnd::PeerClosed, {});
-        if (ec) return handlers->ended(ReceiveEnd::Failed, ec.message());
-        if (n > ReceiveSize) return handlers->ended(ReceiveEnd::Oversize, {});
-        if (!handlers->bytes(std::span<const std::uint8_t>(buffer->data(), n))) return;
-        Receive(handlers, socketId);
-    };
-    if (auto* t = std::get_if<tcp::socket>(&_state->socket)) {
-        t->async_read_some(asio::buffer(buffer->data(), ReceiveSize), std::move(onDone));
-    } else if (auto* u = std::get_if<udp::socket>(&_state->socket)) {
-        u->async_receive(asio::buffer(*buffer), std::move(onDone));
-    }
+    asio::post(_state->io,
+               [state = _state.get(), handlers = std::make_shared<ReceiveHandlers>(std::move(handlers))] {
+                   state->Receive(handlers, state->socketId);
+               });
 }
 
 std::optional<std::size_t> SocketIo::Send(std::span<const std::uint8_t> bytes, std::string& error) {
-    asio::error_code ec;
-    std::size_t sent = 0;
-    std::lock_guard guard(_state->lock);
-    if (auto* t = std::get_if<tcp::socket>(&_state->socket)) {
-        sent = asio::write(*t, asio::buffer(bytes.data(), bytes.size()), ec);
-    } else if (auto* u = std::get_if<udp::socket>(&_state->socket)) {
-        sent = u->send(asio::buffer(bytes.data(), bytes.size()), 0, ec);
-    } else {
-        ec = asio::error::not_connected;
-    }
-    if (ec) {
-        error = ec.message();
+    if (!_state->hasSocket) {
+        error = "not connected";
         return std::nullopt;
     }
-    return sent;
+    if (_state->queuedBytes + bytes.size() > SendQueueLimit) {
+        error = "the send queue is full (the peer does not read)";
+        return std::nullopt;
+    }
+    _state->queuedBytes += bytes.size();
+    asio::post(_state->io, [state = _state.get(),
+                            copy = std::vector<std::uint8_t>(bytes.begin(), bytes.end())]() mutable {
+        state->writes.push_back(std::move(copy));
+        state->WriteNext();
+    });
+    return bytes.size();
 }
 
 bool SocketIo::Close(std::string& error) {
-    std::lock_guard guard(_state->lock);
-    if (std::holds_alternative<std::monostate>(_state->socket)) return false;
-    ++_state->socketId;
-    if (const asio::error_code ec = CloseSocket(_state->socket)) error = ec.message();
+    if (!_state->hasSocket) return false;
+    _state->hasSocket = false;
+    asio::error_code ec;
+    _state->RunThere([&] { ec = _state->Replace(std::monostate{}, false); });
+    if (ec) error = ec.message();
     return true;
+}
+
+std::size_t SocketIo::QueuedBytes() const {
+    return _state->queuedBytes;
 }
 
 }  // namespace TrellEngine::Net

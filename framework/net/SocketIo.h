@@ -2,8 +2,10 @@
 // SocketIo: the operating-system side of one packet client, on standalone Asio (whose headers
 // only SocketIo.cpp includes). It owns one completion thread for its whole life, and at most one
 // socket at a time: an IPv4 TCP stream or an IPv4 UDP socket connected to its peer, so that only
-// the peer's datagrams arrive. Calls on the socket from the main loop and from the completion
-// thread are serialised by one lock; handlers run on the completion thread without it.
+// the peer's datagrams arrive. The socket is touched on the completion thread only: the main
+// loop's calls are handed over to it, so no lock is held across a socket call and a send never
+// waits for the peer. Outgoing bytes wait in a bounded queue; a send that would overfill it fails
+// at once. Handlers run on the completion thread.
 // The destructor closes the socket and joins the thread: no handler runs after it returns.
 
 #include <cstddef>
@@ -25,13 +27,15 @@ struct SocketEndpoint {
 
 class SocketIo {
 public:
-    /// Bytes one receive takes at most.
+    /// Bytes one receive takes at most. A datagram reaches the handler with one byte more when it
+    /// was longer than that (and is cut there).
     static constexpr std::size_t ReceiveSize = 1024;
+    /// Bytes waiting to go out at most; a send beyond it fails.
+    static constexpr std::size_t SendQueueLimit = 256 * 1024;
 
     enum class ReceiveEnd {
         Closed,      // our own close (or a socket replaced): nothing to report
         PeerClosed,  // the stream ended
-        Oversize,    // a datagram longer than one receive
         Failed,      // any other error; the text says which
     };
     struct ReceiveHandlers {
@@ -39,8 +43,11 @@ public:
         std::function<bool(std::span<const std::uint8_t>)> bytes;
         std::function<void(ReceiveEnd, const std::string& text)> ended;
     };
+    using ConnectDone = std::function<void(bool ok, const std::string& errorText)>;
 
-    SocketIo();
+    /// `sendFailed(errorText)` runs on the completion thread when a write fails; the bytes queued
+    /// behind it are dropped with it.
+    explicit SocketIo(std::function<void(const std::string&)> sendFailed = {});
     ~SocketIo();
     SocketIo(const SocketIo&) = delete;
     SocketIo& operator=(const SocketIo&) = delete;
@@ -48,22 +55,26 @@ public:
     /// The first IPv4 address of `host` with `port`; none (and `error`) when it does not resolve.
     static std::optional<SocketEndpoint> Resolve(const std::string& host, int port, std::string& error);
 
-    /// Replaces the socket with a TCP one and starts connecting; `done(ok, errorText)` runs on the
-    /// completion thread unless the attempt is cancelled by Close. False when it could not start.
-    bool ConnectTcp(const SocketEndpoint& to, std::function<void(bool, const std::string&)> done,
-                    std::string& error);
+    /// Replaces the socket with a TCP one and starts connecting; `done` runs once on the
+    /// completion thread: when the attempt ends, or with false when Close cancels it. False when
+    /// it could not start (then `done` never runs).
+    bool ConnectTcp(const SocketEndpoint& to, ConnectDone done, std::string& error);
     /// Replaces the socket with a UDP one connected to `to`.
     bool OpenUdp(const SocketEndpoint& to, std::string& error);
     /// Starts the receive loop on the current socket; it runs until a handler ends it.
     void StartReceive(ReceiveHandlers handlers);
-    /// Sends all of `bytes` (one datagram on UDP). Returns the count sent, or none and `error`.
+    /// Queues all of `bytes` (one datagram on UDP) and returns their count; none and `error` when
+    /// there is no socket or the queue would pass SendQueueLimit.
     std::optional<std::size_t> Send(std::span<const std::uint8_t> bytes, std::string& error);
-    /// Closes the socket, if there is one: true when there was. `error` is set when closing failed.
+    /// Closes the socket, if there is one, and drops what waits to go out: true when there was
+    /// one; `error` is set when closing failed. A pending connect's `done` has run with false
+    /// when it returns. Waits for the completion thread to finish its current handler.
     bool Close(std::string& error);
+    /// Bytes queued and not yet sent.
+    std::size_t QueuedBytes() const;
 
 private:
     struct State;
-    void Receive(std::shared_ptr<ReceiveHandlers> handlers, std::uint64_t socketId);
     std::unique_ptr<State> _state;
 };
 

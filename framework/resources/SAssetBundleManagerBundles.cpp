@@ -117,11 +117,19 @@ void SAssetBundleManager::UnLoadBundle(const std::string& bundleName) {
     for (const std::string& dependency : dependencies) {
         const auto entry = LoadedBundle(dependency);
         if (!entry) continue;
+        // A dependency that still hands out assets of its own stays, until its own last goes.
+        if (const SAssetBundleObjects* assets = CacheOf(dependency); assets && assets->ResCount() > 0) {
+            entry->DropReference(b);
+            continue;
+        }
         entry->RemoveReference(b);
         if (entry->ReferBundleList.empty()) _loadHelper.erase(dependency);
     }
-    own->AssetBundleLoader->Dispose();
-    _loadHelper.erase(b);
+    // Still needed by a loaded dependent: it stays loaded as a dependency only.
+    if (own->ReferBundleList.empty()) {
+        own->AssetBundleLoader->Dispose();
+        _loadHelper.erase(b);
+    }
     const auto cached = std::find_if(_bundleResHelper.begin(), _bundleResHelper.end(),
                                      [&b](const auto& entry) { return entry.first == b; });
     if (cached != _bundleResHelper.end()) {

@@ -1,5 +1,6 @@
 #include "framework/resources/SAssetBundleManifestLoader.h"
 
+#include "engine/assets/BundleFormat.h"
 #include "framework/log/Log.h"
 
 namespace TrellEngine {
@@ -11,14 +12,29 @@ SAssetBundleManifestLoader::SAssetBundleManifestLoader(const std::string& resPat
     _bundleLoader = std::make_unique<SAssetBundleLoader>(resPath);
     if (auto bundle = _bundleLoader->LoadAssetBundle())
         _assetManifest = bundle->LoadAsset<Stage::AssetBundleManifest>(Stage::AssetBundleManifest::AssetName);
+    if (!_assetManifest) return;
+    auto plain = [&resPath](const std::string& name) {
+        if (Stage::BundleFormat::IsPlainBundleName(name)) return true;
+        Log::Warning("SAssetBundleManifestLoader: " + resPath + " lists \"" + name.substr(0, 300) +
+                     "\", which is not a bundle file name; left out");
+        return false;
+    };
+    for (const std::string& name : _assetManifest->GetAllAssetBundles()) {
+        if (!plain(name)) continue;
+        _bundles.push_back(name);
+        std::vector<std::string>& dependencies = _dependencies[name];
+        for (const std::string& dependency : _assetManifest->GetAllDependencies(name))
+            if (plain(dependency)) dependencies.push_back(dependency);
+    }
 }
 
 std::vector<std::string> SAssetBundleManifestLoader::GetAllAssetBundles() const {
-    return _assetManifest ? _assetManifest->GetAllAssetBundles() : std::vector<std::string>{};
+    return _bundles;
 }
 
 std::vector<std::string> SAssetBundleManifestLoader::GetAllDependencies(const std::string& bundleName) const {
-    return _assetManifest ? _assetManifest->GetAllDependencies(bundleName) : std::vector<std::string>{};
+    const auto it = _dependencies.find(bundleName);
+    return it == _dependencies.end() ? std::vector<std::string>{} : it->second;
 }
 
 void SAssetBundleManifestLoader::Debugger() const {

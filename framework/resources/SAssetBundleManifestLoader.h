@@ -1,8 +1,11 @@
 #pragma once
 // SAssetBundleManifestLoader: one loaded manifest bundle and its "AssetBundleManifest" asset. A
-// manifest that cannot be loaded lists no bundles. The manifest bundle stays loaded as long as
-// this loader exists. Main thread only.
+// manifest that cannot be loaded lists no bundles. The manifest is outside input: a bundle or
+// dependency name that is not a plain file name (one that could reach outside the bundles folder,
+// such as "../x.ld") is left out with a warning. The manifest bundle stays loaded as long as this
+// loader exists. Main thread only.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +31,8 @@ public:
 private:
     std::unique_ptr<SAssetBundleLoader> _bundleLoader;
     std::shared_ptr<Stage::AssetBundleManifest> _assetManifest;
+    std::vector<std::string> _bundles;                              // plain names, the manifest's order
+    std::map<std::string, std::vector<std::string>> _dependencies;  // plain names only
 };
 
 }  // namespace TrellEngine

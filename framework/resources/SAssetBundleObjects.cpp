@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Engine.h"
@@ -19,7 +20,10 @@ std::string Lower(std::string text) {
 }  // namespace
 
 void SAssetBundleObjects::AddResObj(const std::string& resName, Stage::AssetPtr tmpObj) {
-    if (!IsLoadRes(resName)) _objHelper.emplace_back(Lower(resName), std::move(tmpObj));
+    std::string name = Lower(resName);
+    if (_index.count(name)) return;
+    _objHelper.emplace_back(name, std::move(tmpObj));
+    _index.emplace(std::move(name), std::prev(_objHelper.end()));
 }
 
 bool SAssetBundleObjects::IsLoadRes(const std::string& resName) const {
@@ -27,10 +31,8 @@ bool SAssetBundleObjects::IsLoadRes(const std::string& resName) const {
 }
 
 Stage::AssetPtr SAssetBundleObjects::GetResObj(const std::string& resName) const {
-    const std::string name = Lower(resName);
-    for (const auto& [key, obj] : _objHelper)
-        if (key == name) return obj;
-    return nullptr;
+    const auto it = _index.find(Lower(resName));
+    return it == _index.end() ? nullptr : it->second->second;
 }
 
 void SAssetBundleObjects::ReleaseResObj(const std::string& resName) {
@@ -42,10 +44,10 @@ void SAssetBundleObjects::ReleaseResObj(const std::string& resName) {
 }
 
 void SAssetBundleObjects::ReleaseResObj(const Stage::AssetPtr& obj) {
-    const std::string name = Lower(obj ? obj->Name() : std::string());
-    const auto it = std::find_if(_objHelper.begin(), _objHelper.end(),
-                                 [&name](const auto& entry) { return entry.first == name; });
-    if (it != _objHelper.end()) _objHelper.erase(it);
+    if (const auto it = _index.find(Lower(obj ? obj->Name() : std::string())); it != _index.end()) {
+        _objHelper.erase(it->second);
+        _index.erase(it);
+    }
     if (Stage::Engine::Exists()) Stage::Engine::Current().Resources().UnloadUnused();
 }
 

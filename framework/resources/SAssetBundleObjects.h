@@ -1,8 +1,11 @@
 #pragma once
 // SAssetBundleObjects: the assets one bundle handed out, by lower-cased name, in the order they
-// were first handed out. Main thread only.
+// were first handed out. Adding, finding and releasing one take constant time, so caching all of a
+// bundle of many assets takes time in proportion to their count. Main thread only.
 
+#include <list>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,7 +23,10 @@ public:
     void ReleaseResObj(const std::string& resName);
     /// Forgets the entry of the object's name, then lets the engine drop unused assets.
     void ReleaseResObj(const Stage::AssetPtr& obj);
-    void ReleaseAllResObj() { _objHelper.clear(); }
+    void ReleaseAllResObj() {
+        _objHelper.clear();
+        _index.clear();
+    }
     std::vector<Stage::AssetPtr> GetAllResObjs() const;
     template <class T>
     std::vector<std::shared_ptr<T>> GetAllResObjs() const {
@@ -32,7 +38,9 @@ public:
     int ResCount() const { return static_cast<int>(_objHelper.size()); }
 
 private:
-    std::vector<std::pair<std::string, Stage::AssetPtr>> _objHelper;
+    using Entries = std::list<std::pair<std::string, Stage::AssetPtr>>;
+    Entries _objHelper;                                         // in the order first added
+    std::unordered_map<std::string, Entries::iterator> _index;  // lower-cased name -> its entry
 };
 
 }  // namespace TrellEngine

@@ -16,9 +16,13 @@ void SAssetBundleRelationManager::AddReference(const std::string& bundleName) {
     ReferBundleList.push_back(bundleName);
 }
 
-bool SAssetBundleRelationManager::RemoveReference(const std::string& bundleName) {
+void SAssetBundleRelationManager::DropReference(const std::string& bundleName) {
     const auto it = std::find(ReferBundleList.begin(), ReferBundleList.end(), bundleName);
     if (it != ReferBundleList.end()) ReferBundleList.erase(it);
+}
+
+bool SAssetBundleRelationManager::RemoveReference(const std::string& bundleName) {
+    DropReference(bundleName);
     if (!ReferBundleList.empty()) return false;
     AssetBundleLoader->Dispose();
     return true;

@@ -23,6 +23,8 @@ public:
     void AddReference(const std::string& bundleName);
     /// Removes the first `bundleName`; when no names remain, unloads the bundle and says true.
     bool RemoveReference(const std::string& bundleName);
+    /// Removes the first `bundleName` and nothing else.
+    void DropReference(const std::string& bundleName);
     const std::vector<std::string>& GerReference() const { return ReferBundleList; }
     const std::vector<std::string>& GetDependence() const { return _depedenceBundle_List; }
     void BundleFinish(const std::string& name);

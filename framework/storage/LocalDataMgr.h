@@ -6,7 +6,13 @@
 // a time, and a text that changes meanwhile goes with the next second's. A normal quit, and
 // Save, write at once (after the write in flight). Each write replaces the file atomically, so a
 // crash mid-write never leaves a truncated profile.
+//
+// The file is outside input: only a regular file of at most MaxProfileBytes is read (anything
+// else is kept aside and the game starts anew), and the log quotes only its head. Two programs on
+// one data folder: the first holds the folder's lock file; a second one says so, reads the
+// profile and never writes, so it cannot put its stale copy over the first one's games.
 
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <optional>
@@ -15,6 +21,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/EngineScoped.h"
 #include "framework/singleton/StageSingleton.h"
+#include "framework/storage/FolderLock.h"
 
 namespace TrellEngine {
 
@@ -25,15 +32,23 @@ public:
 
     std::string DataPath;
 
+    /// The largest profile text that is read.
+    static constexpr std::size_t MaxProfileBytes = 1024 * 1024;
+    /// How much of the profile text the start-up line quotes.
+    static constexpr std::size_t LoggedHeadBytes = 200;
+
     void Init() {}
     /// Runs the save hook and writes the text now, changed or not. False (logged) when the file
     /// cannot be written.
     bool Save();
     /// Waits for the once-a-second write in flight, if any (logging its failure).
     void Flush();
-    /// Moves the stored file aside (beside it, under a dated name) so that nothing the player had is
-    /// lost when its text cannot be used; returns the new path, empty when nothing was moved.
-    std::string KeepAside();
+    /// Moves the stored file aside (beside it, under a dated name with `label`) so that nothing the
+    /// player had is lost when its text cannot be used as it is; returns the new path, empty when
+    /// nothing was moved (also in a program that does not save).
+    std::string KeepAside(const std::string& label = "unreadable");
+    /// False in a program that found the data folder in use by another one.
+    bool Saving() const { return _saving; }
 
 protected:
     void OnSetUp() override;
@@ -50,6 +65,8 @@ private:
     Stage::Clock::TimePoint _curTime;
     std::optional<std::string> _stored;  // the text the file holds, as last read or written
     std::future<bool> _writing;          // the background write in flight
+    FolderLock _folderLock;
+    bool _saving = true;
 };
 
 }  // namespace TrellEngine

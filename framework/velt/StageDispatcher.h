@@ -7,7 +7,8 @@
 // replaced as a whole by compare-and-swap (retrying when another thread got there first), so a
 // raise, which reads the list once on the main loop, never sees a change made during it.
 // Lifetimes: a handler added with an owner (a member handler on a Stage::Object adds its
-// receiver by itself) is skipped, and dropped, once that owner is destroyed.
+// receiver by itself) is skipped, and dropped, once that owner is destroyed; so is a handler
+// whose own receiver is a destroyed Stage::Object, owner or not.
 
 #include <atomic>
 #include <cstddef>
@@ -81,7 +82,7 @@ public:
         const std::shared_ptr<const List> list = Load();
         bool dead = false, called = false;
         for (const Entry& entry : *list) {
-            if (entry.owner && !entry.owner->object) {
+            if (entry.Dead()) {
                 dead = true;
                 continue;
             }
@@ -96,6 +97,7 @@ private:
     struct Entry {
         Handler handler;
         std::shared_ptr<Stage::Liveness> owner;  // null: lives as long as the dispatcher
+        bool Dead() const { return (owner && !owner->object) || handler.ReceiverGone(); }
     };
     using List = std::vector<Entry>;
 
@@ -125,9 +127,7 @@ private:
     }
 
     void DropDead() {
-        Update([](List& list) {
-            return std::erase_if(list, [](const Entry& e) { return e.owner && !e.owner->object; }) > 0;
-        });
+        Update([](List& list) { return std::erase_if(list, [](const Entry& e) { return e.Dead(); }) > 0; });
     }
 
     std::shared_ptr<const List> _list = std::make_shared<const List>();

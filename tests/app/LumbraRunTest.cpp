@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "framework/storage/FolderLock.h"
 #include "tests/app/RunLumbra.h"
 
 #include <sys/wait.h>
@@ -124,6 +125,21 @@ TEST_F(LumbraRun, AnUnreadableProfileIsKeptAsideAndReplaced) {
         EXPECT_NE(r.output.find("[Error] LocalDataMgr: the stored profile could not be used"),
                   std::string::npos);
     }
+}
+
+// The first copy of the game on the folder holds its lock (here, the test does); a second one
+// plays on its own copy of the profile and leaves the file as the first one wrote it.
+TEST_F(LumbraRun, ASecondCopyOnTheDataFolderPlaysWithoutSaving) {
+    const std::string theirs = R"({"Coin":30,"PlayCount":30})";
+    std::ofstream(Profile()) << theirs;
+    TrellEngine::FolderLock first;
+    bool busy = false;
+    ASSERT_TRUE(first.TryLock((dir / "LocalDataMgr.lock").string(), busy));
+    const RunResult r = RunFrames();
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("another copy of the game is using " + dir.string()), std::string::npos)
+        << r.output;
+    EXPECT_EQ(ReadFile(Profile()), theirs);
 }
 
 TEST_F(LumbraRun, AHeadlessRunOpensNoSoundSystem) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +112,21 @@ TEST(ScriptParse, AFileThatCannotBeReadIsOneClearError) {
     fs::remove(fifo);
 }
 
+TEST(ScriptParse, AFileOverTheSizeLimitIsOneClearErrorAndIsNotRead) {
+    const fs::path big = fs::temp_directory_path() / ("lumbra-big-script-" + std::to_string(::getpid()));
+    std::ofstream(big) << "1 quit\n";
+    fs::resize_file(big, 6ull << 30);  // sparse: six gigabytes that take no disk
+    const std::string error = "cannot read the script '" + big.string() + "': it is larger than " +
+                              std::to_string(MaxScriptBytes) + " bytes";
+    EXPECT_EQ(LoadScript(big.string()).errors, std::vector<std::string>{error});
+    fs::resize_file(big, MaxScriptBytes + 1);
+    EXPECT_EQ(LoadScript(big.string()).errors, std::vector<std::string>{error});
+    fs::resize_file(big, MaxScriptBytes);  // at the limit: read (and its zero bytes are bad lines)
+    const auto atLimit = LoadScript(big.string()).errors;
+    EXPECT_EQ(std::find(atLimit.begin(), atLimit.end(), error), atLimit.end());
+    fs::remove(big);
+}
+
 TEST(ScriptParse, AByteOrderMarkAtTheStartIsAccepted) {
     const ScriptParse parse = ParseScript(
         "\xEF\xBB\xBF"
@@ -194,6 +210,14 @@ TEST_F(ScriptRun, BadLinesStopTheRunBeforeAnythingRuns) {
     EXPECT_NE(r.output.find("lumbra: " + file + ":5: 'soon' is not a time"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(shot));
     EXPECT_TRUE(fs::is_empty(dir / "data"));  // the game never started: no profile
+
+    const fs::path big = dir / "big.txt";
+    std::ofstream(big) << "1 quit\n";
+    fs::resize_file(big, 6ull << 30);  // sparse
+    const RunResult huge = RunLumbra("--headless --frames 5 --script " + big.string());
+    EXPECT_EQ(huge.exitCode, 2) << huge.output;
+    EXPECT_NE(huge.output.find("it is larger than 1048576 bytes"), std::string::npos) << huge.output;
+    fs::remove(big);
 
     const RunResult missing = RunLumbra("--headless --frames 5 --script " + (dir / "none.txt").string());
     EXPECT_EQ(missing.exitCode, 2);

@@ -1,7 +1,9 @@
 // Start-up: from the start scene to the game scene, with the profile in place.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -164,6 +166,43 @@ TEST(GameStart, EveryStartUpStepComesInItsPlace) {
     EXPECT_EQ(beforeLoad->scene, "start");
     EXPECT_EQ(engine.ActiveScene().Name(), "game");
     CommonDate::UserData = UserData{};
+}
+
+// A profile whose reading changes a stored value (a mistyped field, an id out of range) is kept
+// aside first, as it was, with a warning naming each field.
+TEST(GameStart, AProfileThatReadingChangesIsKeptAsideWithAWarningPerField) {
+    namespace fs = std::filesystem;
+    Stage::TestWorld world;
+    const std::string original = R"({"Coin":500.0,"Record":12,"CurSkinId":99})";
+    std::ofstream(world.DataDir() / "LocalDataMgr.json") << original;
+    RegisterGameComponents();
+    ASSERT_TRUE(world.GetEngine().LoadScene("start"));
+    world.Step();
+    EXPECT_EQ(CommonDate::UserData.Coin, 0);
+    EXPECT_EQ(CommonDate::UserData.Record, 12);
+    EXPECT_TRUE(world.HasLine("[Warning] profile: Coin holds 500.0"));
+    EXPECT_TRUE(world.HasLine("[Warning] profile: CurSkinId 99 is out of range"));
+    std::vector<fs::path> aside;
+    for (const auto& e : fs::directory_iterator(world.DataDir()))
+        if (e.path().filename().string().starts_with("LocalDataMgr.before-reading-"))
+            aside.push_back(e.path());
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream in(aside[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original);
+}
+
+TEST(GameStart, AProfileReadAsItIsStaysInPlace) {
+    namespace fs = std::filesystem;
+    Stage::TestWorld world;
+    UserData stored;
+    stored.Coin = 30;
+    std::ofstream(world.DataDir() / "LocalDataMgr.json") << stored.ToJson();
+    RegisterGameComponents();
+    ASSERT_TRUE(world.GetEngine().LoadScene("start"));
+    world.Step();
+    EXPECT_EQ(CommonDate::UserData.Coin, 30);
+    for (const auto& e : fs::directory_iterator(world.DataDir()))
+        EXPECT_FALSE(e.path().filename().string().starts_with("LocalDataMgr.before-reading-")) << e.path();
 }
 
 }  // namespace

@@ -46,6 +46,32 @@ TEST(UserData, MissingOrMistypedKeysTakeDefaultsAndUnknownKeysAreIgnored) {
     EXPECT_EQ(UserData::FromJson(R"({"Coin":4294967296})")->Coin, 0);  // beyond 32 bits
 }
 
+// Every value reading had to drop is named, with its field, so the caller can keep the original.
+TEST(UserData, EachMistypedValueIsReportedByItsField) {
+    struct Case {
+        const char* text;
+        const char* line;
+    };
+    for (const Case c : {
+             Case{R"({"Coin":500.0})",
+                  "profile: Coin holds 500.0, not a whole number of 32 bits; using the default"},
+             Case{R"({"Coin":"500"})", "profile: Coin holds \"500\", not a whole number of 32 bits"},
+             Case{R"({"Record":3000000000})",
+                  "profile: Record holds 3000000000, not a whole number of 32 bits"},
+             Case{R"({"NnLockSkins":"0,2"})",
+                  "profile: NnLockSkins holds \"0,2\", not a list of whole numbers"},
+             Case{R"({"IsShake":1})", "profile: IsShake holds 1, not true or false"},
+         }) {
+        std::vector<std::string> dropped;
+        ASSERT_TRUE(UserData::FromJson(c.text, &dropped)) << c.text;
+        ASSERT_EQ(dropped.size(), 1u) << c.text;
+        EXPECT_NE(dropped[0].find(c.line), std::string::npos) << dropped[0];
+    }
+    std::vector<std::string> none;
+    ASSERT_TRUE(UserData::FromJson(R"({"Coin":5,"Other":"x"})", &none));
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(UserData, TextsThatAreNotAnObjectAreRejected) {
     const std::string deep = R"({"Coin":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
     for (const std::string& text :

@@ -5,6 +5,10 @@
 // template, scene or clip that names another file's resource path in any of its texts (a picture,
 // a clip, a nested or base template) makes its bundle depend on that file's bundle; every bundle
 // lists all it depends on, directly or not.
+//
+// The folder is checked as it is read: a sub-folder or file that cannot be read, a name the bundle
+// reader would refuse, a file over the format's size limit, or a template, scene or clip that is
+// not JSON the engine reads (nested too deep, say) is an error naming it.
 
 #include <filesystem>
 #include <map>
@@ -17,6 +21,7 @@ namespace Lumbra::Bundler {
 struct BundleFile {
     std::string name;              // inside the bundle: the path below the folder, "UI/X/Y.tpl"
     std::filesystem::path source;  // on disk
+    std::string bytes;             // its content
 };
 
 struct BundlePlan {
@@ -24,9 +29,9 @@ struct BundlePlan {
     std::map<std::string, std::vector<std::string>> dependencies;  // bundle name -> all it needs
 };
 
-/// Plans the bundles of every indexed file below `resources`; unreadable JSON is reported in
-/// `problems` and adds no dependencies.
-BundlePlan PlanBundles(const std::filesystem::path& resources, std::vector<std::string>& problems);
+/// Plans the bundles of every indexed file below `resources`, reading each file. Each fault is one
+/// line in `errors`; the plan is only to be written when there are none.
+BundlePlan PlanBundles(const std::filesystem::path& resources, std::vector<std::string>& errors);
 
 /// "UI/UIMenu" -> "ui.uimenu" + suffix.
 std::string BundleNameOfFolder(const std::string& folder, bool scenes);

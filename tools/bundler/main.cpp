@@ -1,15 +1,15 @@
 // lumbra_bundler: packs a resource folder into asset bundles (".ld"), scene bundles (".u3d") and
 // the manifest bundle named after the platform folder, all in OUT/PLATFORM/. The same folder gives
 // the same bytes; bundle files of earlier runs that the folder no longer makes are removed.
+// Every fault of the folder is reported, naming the file or folder, and nothing is written
+// (exit 1); bad arguments, a --platform that is not a plain name among them, exit 2.
 //
 //   lumbra_bundler --resources assets/Resources --out build/bundles --platform Linux
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,15 +40,9 @@ bool Parse(int argc, char** argv, Arguments& args) {
         else
             return false;
     }
-    return argc % 2 == 1 && !args.resources.empty() && !args.out.empty() && !args.platform.empty() &&
-           args.platform.find('/') == std::string::npos;
-}
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    // The platform names a folder inside --out: one plain name, never a way out of it.
+    return argc % 2 == 1 && !args.resources.empty() && !args.out.empty() &&
+           Stage::BundleFormat::IsPlainBundleName(args.platform);
 }
 
 bool IsBundleFile(const fs::path& file) {
@@ -61,7 +55,8 @@ bool IsBundleFile(const fs::path& file) {
 int main(int argc, char** argv) {
     Arguments args;
     if (!Parse(argc, argv, args)) {
-        std::cerr << "usage: lumbra_bundler --resources DIR --out DIR --platform NAME\n";
+        std::cerr
+            << "usage: lumbra_bundler --resources DIR --out DIR --platform NAME (a plain folder name)\n";
         return 2;
     }
     std::error_code ec;
@@ -69,16 +64,20 @@ int main(int argc, char** argv) {
         std::cerr << "lumbra_bundler: " << args.resources << " is not a folder\n";
         return 1;
     }
-    std::vector<std::string> problems;
-    const BundlePlan plan = PlanBundles(args.resources, problems);
-    for (const std::string& problem : problems) std::cerr << "lumbra_bundler: warning: " << problem << "\n";
+    std::vector<std::string> errors;
+    BundlePlan plan = PlanBundles(args.resources, errors);
+    for (const std::string& error : errors) std::cerr << "lumbra_bundler: error: " << error << "\n";
+    if (!errors.empty()) {
+        std::cerr << "lumbra_bundler: nothing written\n";
+        return 1;
+    }
 
     const fs::path folder = args.out / args.platform;
     std::string error;
     std::set<fs::path> written;
-    for (const auto& [bundle, files] : plan.bundles) {
+    for (auto& [bundle, files] : plan.bundles) {
         std::vector<Stage::BundleEntry> entries;
-        for (const BundleFile& file : files) entries.push_back({file.name, ReadAll(file.source)});
+        for (BundleFile& file : files) entries.push_back({file.name, std::move(file.bytes)});
         if (!Stage::WriteBundle(folder / bundle, std::move(entries), error)) {
             std::cerr << "lumbra_bundler: " << bundle << ": " << error << "\n";
             return 1;

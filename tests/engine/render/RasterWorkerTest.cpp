@@ -57,8 +57,10 @@ TEST(RasterWorkerTest, ANewSizeShowsTheLastOneUntilTheWorkersRasterComes) {
     const std::shared_ptr<const Bitmap> first = picture->RasterAt(40, 20);
     EXPECT_EQ(first->Width(), 40);
 
-    for (int call = 0; call < 5; ++call) EXPECT_EQ(picture->RasterAt(80, 40), first);  // asked once
+    // Asked once; within the frame every use shows the last size, however soon the worker is done.
+    EXPECT_EQ(picture->RasterAt(80, 40), first);
     Drain(worker);
+    for (int call = 0; call < 5; ++call) EXPECT_EQ(picture->RasterAt(80, 40), first);
     world.Step();
     const std::shared_ptr<const Bitmap> second = picture->RasterAt(80, 40);
     ASSERT_EQ(second->Width(), 80);

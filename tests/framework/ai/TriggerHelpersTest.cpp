@@ -107,6 +107,26 @@ TEST(CharacterMoveTest, BringsARoleTriggerThatHearsWhatTheWalkerRunsInto) {
     EXPECT_FALSE(late->Trigger);
 }
 
+// A mend: the walker heads from where it stands to the target, in world axes. Heading along the
+// target's position as seen from the world's origin, in the walker's own axes, would walk a
+// walker that stands beside its target away from it.
+TEST(CharacterMoveTest, HeadsFromItselfToTheTargetWhereverBothStand) {
+    Stage::TestWorld world;  // 60 frames a second
+    SceneObject* goal = SceneObject::Create("Goal");
+    goal->GetTransform().SetPosition({10, 0, 5});
+    SceneObject* walker = SceneObject::Create("Walker");
+    walker->GetTransform().SetPosition({10, 0, 0});
+    walker->GetTransform().SetEuler({0, 90, 0});  // its own axes turned: no matter
+    auto* move = walker->AddComponent<CharacterMove>();
+    move->TrTarget = &goal->GetTransform();
+    move->Speed = 3;
+    world.Step(60);  // one second: 3 units straight along +z
+    EXPECT_NEAR(walker->GetTransform().Position().x, 10, 1e-3);
+    EXPECT_NEAR(walker->GetTransform().Position().z, 3, 1e-3);
+    world.Step(60);  // it stops on the target instead of stepping past it
+    EXPECT_NEAR(walker->GetTransform().Position().z, 5, 1e-3);
+}
+
 // Each base relays only what its subclass overrides; the rest stay silent.
 struct EntryOnly : TrellEngine::BaseTrigger {
     std::vector<std::string> calls;

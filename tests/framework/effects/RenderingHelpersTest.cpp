@@ -62,6 +62,28 @@ TEST(SCameraTransparentTest, AWallThatStaysBetweenKeepsOneEntryAndIsRestoredOnce
     EXPECT_EQ(plain->GetColor(), Color::White());
 }
 
+// Beside the ray, the camera's own trigger: what stays in it is see-through, what leaves it is
+// restored.
+TEST(SCameraTransparentTest, WhatStaysInTheCamerasTriggerIsSeeThroughUntilItLeaves) {
+    TestWorld world;
+    SceneObject* player = SceneObject::Create("Player");
+    SceneObject* eye = SceneObject::Create("Eye", player);
+    eye->GetTransform().SetLocalPosition({0, 0, -10});
+    eye->AddComponent<SCameraTransparent>();
+    // Beside the camera, inside its trigger, clear of the ray to the player.
+    SceneObject* bush = MeshObject("Bush", {0.8f, 0, -10}, Mesh::MakeBox({1, 1, 1}),
+                                   std::make_shared<Material>(nullptr, "Leaf"));
+    bush->AddComponent<BoxCollider>();
+    world.Step(5);
+    const auto own = bush->Get<MeshRenderer>()->SharedMaterial();
+    EXPECT_EQ(own->GetShader()->Name(), "Legacy Shaders/Transparent/Diffuse");
+
+    bush->GetTransform().SetPosition({20, 0, -10});
+    world.Step(3);
+    EXPECT_EQ(own->GetShader()->Name(), "Mobile/Diffuse");
+    EXPECT_EQ(own->GetColor(), Color::White());
+}
+
 TEST(SMeshMergeManagerTest, AThousandMeshesOfAHundredVerticesMergeIntoChunksOf640And360) {
     TestWorld world;
     auto mesh = std::make_shared<Mesh>("Strip");
@@ -96,6 +118,60 @@ TEST(SMeshMergeManagerTest, AThousandMeshesOfAHundredVerticesMergeIntoChunksOf64
 
     ASSERT_TRUE(SMeshMergeManager::SaveFbx(merged));
     EXPECT_TRUE(std::filesystem::exists(world.DataDir() / "model.fbx"));
+}
+
+// The options: given materials for every chunk, a parent for the result, a fitted collider on it.
+// Only the children active themselves are merged (a hidden piece stays hidden).
+TEST(SMeshMergeManagerTest, TheOptionsGiveTheMaterialsTheParentAndTheCollider) {
+    TestWorld world;
+    auto brick = std::make_shared<Material>(nullptr, "Brick");
+    auto stone = std::make_shared<Material>(nullptr, "Stone");
+    auto glass = std::make_shared<Material>(nullptr, "Glass");
+    SceneObject* holder = SceneObject::Create("Holder");
+    SceneObject* root = SceneObject::CreateInactive("Block");
+    MeshObject("Wall", {0, 0, 0}, Mesh::MakeBox({1, 1, 1}), brick, root);
+    MeshObject("Step", {2, 0, 0}, Mesh::MakeBox({1, 1, 1}), stone, root);
+    MeshObject("Hidden", {4, 0, 0}, Mesh::MakeBox({1, 1, 1}), stone, root)->SetActive(false);
+    auto* merge = root->AddComponent<SMeshMergeManager>();
+    merge->CombineMats = {glass};
+    merge->TrParent = &holder->GetTransform();
+    merge->IsAddCollider = true;
+    root->SetActive(true);
+
+    SceneObject* merged = merge->Merged();
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->GetTransform().Parent(), &holder->GetTransform());
+    EXPECT_NE(merged->Get<AddBoxCollider>(), nullptr);
+    ASSERT_EQ(merged->ChildCount(), 2u);  // one chunk per material group, both in glass
+    std::size_t vertices = 0;
+    for (std::size_t i = 0; i < merged->ChildCount(); ++i) {
+        EXPECT_EQ(merged->Child(i)->Name(), "Glass_0");
+        EXPECT_EQ(merged->Child(i)->Get<MeshRenderer>()->SharedMaterials(), std::vector{glass});
+        vertices += merged->Child(i)->Get<MeshFilter>()->SharedMesh()->VertexCount();
+    }
+    EXPECT_EQ(vertices, 2 * Mesh::MakeBox({1, 1, 1})->VertexCount()) << "the hidden piece is left out";
+
+    // All materials into one object: one chunk carrying each distinct material once.
+    merge->CombineMats.clear();
+    merge->MulityMaterialsCombine();
+    SceneObject* all = merge->Merged();
+    ASSERT_NE(all, merged);
+    ASSERT_EQ(all->ChildCount(), 1u);
+    EXPECT_EQ(all->Child(0)->Name(), "Brick_0");
+    EXPECT_EQ(all->Child(0)->Get<MeshRenderer>()->SharedMaterials(), (std::vector{brick, stone}));
+}
+
+TEST(AddBoxColliderTest, AnApartmentsColliderIsFiveByFiveAtTheTallestChildsHeight) {
+    TestWorld world;
+    SceneObject* block = SceneObject::Create("Block");
+    auto* add = block->AddComponent<AddBoxCollider>();
+    auto material = std::make_shared<Material>();
+    MeshObject("Low", {1, 0, 0}, Mesh::MakeBox({1, 2, 1}), material, block);
+    MeshObject("High", {-1, 2, 0}, Mesh::MakeBox({2, 8, 2}), material, block);
+    BoxCollider* box = add->AddApartmentsCollider();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Size(), (Vec3{5, 8, 5}));
+    EXPECT_EQ(box->Center(), (Vec3{-1, 2, 0}));
 }
 
 TEST(AddBoxColliderTest, FitsTheTallestChildAndLeavesTheChildrenWithoutColliders) {

@@ -46,7 +46,7 @@ TcpPeer::TcpPeer(bool accept, int backlog) : _accept(accept) {
 
 TcpPeer::~TcpPeer() {
     _stop = true;
-    _thread.join();
+    if (_thread.joinable()) _thread.join();
     if (_client >= 0) ::close(_client);
     for (int fd : _fillers) ::close(fd);
     ::close(_listen);
@@ -70,7 +70,10 @@ void TcpPeer::Run() {
     std::uint8_t buffer[4096];
     const int fd = _client;
     while (!_stop && fd >= 0) {
-        if (!Readable(fd, 10)) continue;
+        if (!_reading || !Readable(fd, 10)) {
+            if (!_reading) std::this_thread::sleep_for(1ms);
+            continue;
+        }
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n <= 0) {
             _closed = true;  // by either side
@@ -99,6 +102,22 @@ void TcpPeer::CloseClient() {
     // Shut down, not closed: the number stays ours until the destructor, so no other socket of
     // the process can get it while the reader still holds it.
     if (_client >= 0) ::shutdown(_client, SHUT_RDWR);
+}
+
+void TcpPeer::ResetClient() {
+    _stop = true;  // the reader ends first, so the number is not read after it is given back
+    _thread.join();
+    const linger hard{1, 0};
+    ::setsockopt(_client, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    ::close(_client);
+    _client = -1;
+    _closed = true;
+}
+
+void TcpPeer::StopReading() {
+    const int small = 4096;
+    ::setsockopt(_listen, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    _reading = false;
 }
 
 Bytes TcpPeer::WaitReceived(std::size_t count, std::chrono::milliseconds timeout) {

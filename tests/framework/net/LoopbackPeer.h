@@ -43,6 +43,11 @@ public:
     bool Send(std::span<const std::uint8_t> bytes);
     /// Closes the accepted connection (the client sees the stream end).
     void CloseClient();
+    /// Resets the accepted connection (the client's receive fails); the peer reads no more.
+    void ResetClient();
+    /// From now on nothing is read, with a small receive buffer for connections accepted later:
+    /// a peer that lets the client's sends pile up.
+    void StopReading();
     /// Waits until at least `count` bytes were read; returns what was read.
     Bytes WaitReceived(std::size_t count, std::chrono::milliseconds timeout = 5s);
     Bytes Received();
@@ -58,6 +63,7 @@ private:
     std::atomic<int> _client{-1};
     std::atomic<bool> _stop{false};
     std::atomic<bool> _closed{false};
+    std::atomic<bool> _reading{true};
     bool _accept;
     std::vector<int> _fillers;
     std::mutex _lock;

@@ -290,22 +290,133 @@ TEST_F(TcpClient, DisconnectReturnsOnlyAfterARunningConnectCallbackHasFinished) 
     EXPECT_FALSE(SNetMgr::Client().IsConnect());
 }
 
-TEST(TcpClientPending, APeerThatNeverAcceptsLeavesItConnectingUntilDisconnect) {
+struct CancelCase {
+    const char* name;
+    std::function<void(int otherPort)> cancel;  // ends the pending attempt
+};
+
+class TcpClientPending : public ::testing::TestWithParam<CancelCase> {};
+
+// A peer that never accepts leaves the client connecting; whatever ends the attempt runs its
+// callback once, not connected, before it returns, and the queued packets go with it.
+TEST_P(TcpClientPending, AnAttemptEndedByTheClientCallsBackOnceNotConnected) {
     NetWorld net;
     TcpPeer silent(false, 0);
+    TcpPeer other;
     silent.FillBacklog();
-    std::atomic<bool> called{false};
+    std::atomic<int> calls{0};
+    std::atomic<bool> connectedInCallback{true};
     SNetMgr::SendMessage(SWritePacket(1));
-    EXPECT_TRUE(SNetMgr::Client().Connect("127.0.0.1", silent.Port(), [&] { called = true; }));
+    EXPECT_TRUE(SNetMgr::Client().Connect("127.0.0.1", silent.Port(), [&] {
+        connectedInCallback = SNetMgr::Client().IsConnect();
+        ++calls;
+    }));
     net.StepFor(30, std::chrono::milliseconds(5));
     EXPECT_FALSE(SNetMgr::Client().IsConnect());
     EXPECT_EQ(SNetMgr::Client().SendCount(), 1u);
-    SNetMgr::Disconnect();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(calls, 0);
+    GetParam().cancel(other.Port());
+    EXPECT_EQ(calls, 1) << "called before the cancelling call returns";
+    EXPECT_FALSE(connectedInCallback);
     net.StepFor(3);
-    EXPECT_FALSE(called) << "an attempt ended by Disconnect reports nothing";
-    EXPECT_FALSE(SNetMgr::Client().IsConnect());
+    EXPECT_EQ(calls, 1);
     EXPECT_EQ(SNetMgr::Client().SendCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TcpClientPending,
+    ::testing::Values(CancelCase{"Disconnect", [](int) { SNetMgr::Disconnect(); }},
+                      CancelCase{"ANewConnect",
+                                 [](int port) {
+                                     SNetMgr::Client().Connect("127.0.0.1", port, nullptr);
+                                     SNetMgr::Client().Clear();  // the packet queued for the old peer
+                                 }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(TcpClient, ConnectWhileConnectedClosesTheOldConnectionAndTalksToTheNewPeer) {
+    ConnectToPeer();
+    TcpPeer second;
+    std::atomic<bool> called{false};
+    SNetMgr::Connect("127.0.0.1", second.Port(), [&] { called = true; });
+    EXPECT_TRUE(net.log.Has("[Critical] SSocket: 断开连接..."));
+    EXPECT_TRUE(peer.WaitClosed());
+    ASSERT_TRUE(WaitFor([&] { return called.load(); }));
+    ASSERT_TRUE(second.WaitAccepted());
+    EXPECT_TRUE(SNetMgr::Client().IsConnect());
+    SNetMgr::SendMessage(SWritePacket(5));
+    second.Send(PacketBytes(3));
+    ASSERT_TRUE(WaitDeliveries(1));
+    EXPECT_EQ(second.WaitReceived(28), SWritePacket(5).PacketBytes());
+    EXPECT_EQ(net.DeliveredIds(), (std::vector<std::int16_t>{3}));
+    EXPECT_TRUE(peer.Received().empty());
+}
+
+TEST_F(TcpClient, AResetConnectionLogsTheReceiveErrorAndEnds) {
+    ConnectToPeer();
+    peer.ResetClient();
+    ASSERT_TRUE(net.StepUntil([] { return !SNetMgr::Client().IsConnect(); }));
+    EXPECT_TRUE(net.log.Has("[Error] ReciveAsyn: "));
+}
+
+// A peer that stops reading while it floods the client: the frames go on, the client still
+// delivers what arrives, and once the send queue is full a send fails at once, logged.
+TEST(TcpClientStalled, APeerThatStopsReadingNeitherFreezesTheFrameNorStopsDelivery) {
+    NetWorld net;
+    TcpPeer peer;
+    peer.StopReading();
+    SNetMgr::Connect("127.0.0.1", peer.Port(), nullptr);
+    ASSERT_TRUE(net.StepUntil([] { return SNetMgr::Client().IsConnect(); }));
+    ASSERT_TRUE(peer.WaitAccepted());
+    std::thread flood([&] {
+        for (std::int16_t id = 1; id <= 400; ++id) peer.Send(PacketBytes(id, 20000));
+    });
+    SWritePacket big(9);
+    big.WriteBytes(Bytes(SWritePacket::LenLimit - 28));
+    int frames = 0;
+    for (; frames < 20000 && !net.log.Has("SSocket SendHandlerThread is error..."); ++frames) {
+        SNetMgr::SendMessage(big);
+        net.world.Step();
+    }
+    EXPECT_TRUE(net.log.Has("[Error] SSocket SendHandlerThread is error...the send queue is full"));
+    EXPECT_LE(SNetMgr::Client().SendCount(), 1u) << "no frame waited for the peer";
+    // The newest packets are kept (the queue's byte limit may drop older ones meanwhile).
+    ASSERT_TRUE(net.StepUntil([&] { return !net.deliveries.empty() && net.deliveries.back().mesgId == 400; },
+                              std::chrono::seconds(60)));
+    flood.join();
+}
+
+// A flood of packets never read by the application: the queues keep to their byte and count
+// limits (the oldest go), and the per-packet lines keep to their budget.
+TEST_F(TcpClient, FloodsKeepToTheQueueLimitsAndTheLogBudget) {
+    ConnectToPeer();
+    SSocket& client = SNetMgr::Client();
+    client.RecevByteLimit = 10 * 228;  // ten packets of 200 body bytes
+    client.BlockBufferLimit = 3;
+    client.PacketLinesPerSecond = 10;
+    SNetMgr::AddBlockMesg(std::vector<std::int32_t>{9});
+    SNetMgr::SetBlock(true);
+    std::vector<Bytes> blocked;
+    for (int i = 0; i < 5; ++i) blocked.push_back(PacketBytes(9, 200));
+    peer.Send(Concat(blocked));
+    ASSERT_TRUE(WaitFor([&] { return client.DroppedCount() == 2; }));
+    EXPECT_EQ(client.BlockedCount(), 3u);
+    std::vector<Bytes> packets;
+    for (std::int16_t id = 100; id < 1100; ++id) packets.push_back(PacketBytes(id, 200));
+    peer.Send(Concat(packets));
+    // Held-back packets go only when no ordinary one is left: 3 of them and 7 ordinary fit.
+    ASSERT_TRUE(WaitFor([&] { return client.DroppedCount() == 995; }));
+    EXPECT_EQ(client.ReceiveCount(), 7u);
+    EXPECT_EQ(client.BlockedCount(), 3u);
+    EXPECT_TRUE(net.log.Has("[Warning] SSocket: the receive queue is full"));
+    EXPECT_TRUE(
+        net.log.Has("[Warning] SSocket: more than 10 packet lines this second, the rest are left out"));
+    EXPECT_LT(net.log.Count(">>>收到协议"), 1005);
+    EXPECT_LT(net.log.Count("the receive queue is full"), 100);
+    ASSERT_TRUE(WaitFor([&] {
+        net.world.Step();
+        return client.ReceiveCount() == 0;
+    }));
+    EXPECT_EQ(net.deliveries.back().mesgId, 1099);
 }
 
 TEST_F(TcpClient, DestroyingTheManagerWhileConnectedClosesTheConnectionAndDiscardsItsQueues) {

@@ -1,5 +1,5 @@
 // The UDP packet client against a peer on 127.0.0.1: datagrams both ways, only the peer heard,
-// packets cut across datagrams, a datagram too long for one receive, and reconnecting.
+// datagrams that are not whole packets dropped alone, and reconnecting.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -50,23 +50,62 @@ TEST_F(UdpClient, ExchangesPacketsWithThePeerOnly) {
     EXPECT_EQ(net.deliveries[0].body.size(), 10u);
 }
 
-TEST_F(UdpClient, APacketMayContinueInTheNextDatagram) {
-    Open();
-    const Bytes p = PacketBytes(4, 60);
-    peer.Send(Bytes(p.begin(), p.begin() + 40));
-    peer.Send(Bytes(p.begin() + 40, p.end()));
-    ASSERT_TRUE(net.StepUntil([&] { return net.deliveries.size() == 1; }));
-    EXPECT_EQ(net.deliveries[0].body.size(), 60u);
+struct BadDatagram {
+    const char* name;
+    Bytes bytes;
+};
+
+Bytes Truncated(Bytes b, std::size_t size) {
+    b.resize(size);
+    return b;
 }
 
-TEST_F(UdpClient, ADatagramLongerThanOneReceiveBreaksTheExchange) {
+class UdpBadDatagram : public UdpClient, public ::testing::WithParamInterface<BadDatagram> {};
+
+// A datagram stands alone: one that is not whole packets is dropped with a warning, and the
+// packets of the datagrams after it all arrive.
+TEST_P(UdpBadDatagram, IsDroppedAndTheExchangeGoesOn) {
     Open();
-    peer.Send(PacketBytes(5, 1024 - 28));  // exactly 1024 bytes: fine
+    SUdpNetMgr::SetRecvBufferLimit(100);  // all 98 wait, however late the frames come
+    peer.Send(GetParam().bytes);
+    for (std::int16_t id = 1; id <= 98; ++id) peer.Send(PacketBytes(id, 4));
+    ASSERT_TRUE(net.StepUntil([&] { return net.deliveries.size() >= 98; }));
+    net.StepFor(3);
+    std::vector<std::int16_t> expected;
+    for (std::int16_t id = 1; id <= 98; ++id) expected.push_back(id);
+    EXPECT_EQ(net.DeliveredIds(), expected);
+    EXPECT_TRUE(SUdpNetMgr::Client().IsConnect());
+    EXPECT_TRUE(net.log.Has("[Warning] SSocket: a datagram"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UdpBadDatagram,
+                         ::testing::Values(BadDatagram{"HalfAPacket", Truncated(PacketBytes(4, 60), 44)},
+                                           BadDatagram{"APacketAndAHalf", Truncated(
+                                                                              [] {
+                                                                                  Bytes two = PacketBytes(4);
+                                                                                  const Bytes more =
+                                                                                      PacketBytes(5, 40);
+                                                                                  two.insert(two.end(),
+                                                                                             more.begin(),
+                                                                                             more.end());
+                                                                                  return two;
+                                                                              }(),
+                                                                              50)},
+                                           BadDatagram{"ShorterThanAHeader", Bytes(10, 1)},
+                                           BadDatagram{"LengthFieldBelowTheHeader",
+                                                       [] {
+                                                           Bytes b = PacketBytes(4, 30);
+                                                           b[5] = 20;  // the low byte of the length field
+                                                           return b;
+                                                       }()},
+                                           BadDatagram{"LongerThanOneReceive", PacketBytes(6, 1025 - 28)}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(UdpClient, ADatagramOfExactlyOneReceiveIsTaken) {
+    Open();
+    peer.Send(PacketBytes(5, 1024 - 28));
     ASSERT_TRUE(net.StepUntil([&] { return net.deliveries.size() == 1; }));
-    peer.Send(PacketBytes(6, 1025 - 28));
-    ASSERT_TRUE(net.StepUntil([] { return !SUdpNetMgr::Client().IsConnect(); }));
-    EXPECT_TRUE(net.log.Has("[Error] SSocket: a datagram longer than 1024 bytes"));
-    EXPECT_EQ(net.DeliveredIds(), (std::vector<std::int16_t>{5}));
+    EXPECT_EQ(net.deliveries[0].body.size(), 1024u - 28u);
 }
 
 TEST_F(UdpClient, KeepsAtMostSixtyUndeliveredPackets) {

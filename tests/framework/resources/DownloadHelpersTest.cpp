@@ -62,6 +62,22 @@ TEST_F(DownloadHelpersTest, DownLoadCallsTheHandlerOnceWithOrWithoutAnError) {
     EXPECT_EQ(never.calls, 0);
 }
 
+// An error status from the host is an error like no network: logged, and the handler still runs.
+TEST_F(DownloadHelpersTest, AnErrorStatusIsLoggedAndTheHandlerStillRuns) {
+    host.Serve("/missing.txt", TestWeb::Reply{404, "no such file", "text/plain", 0});
+    Seen seen;
+    SDownLoadHelper::Instance()->DownLoad(host.Url("/missing.txt"), [&](Stage::WebRequest& r) {
+        ++seen.calls;
+        seen.error = r.ErrorText();
+    });
+    ASSERT_TRUE(StepUntil(world, [&] { return seen.calls > 0; }));
+    world.Step(3);
+    EXPECT_EQ(seen.calls, 1);
+    ASSERT_FALSE(seen.error.empty());
+    EXPECT_NE(seen.error.find("404"), std::string::npos) << seen.error;
+    EXPECT_TRUE(world.HasLine(seen.error));
+}
+
 TEST_F(DownloadHelpersTest, UploadsAndFolderFormsArriveAndOnlyReachTheLog) {
     PromoSettings::GameId = "7654321";
     host.Serve("/up", TestWeb::Reply{200, "stored", "text/plain"});

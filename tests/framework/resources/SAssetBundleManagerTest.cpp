@@ -92,6 +92,59 @@ TEST_F(SAssetBundleManagerTest, ADependencyIsCountedPerDependentAndUnloadedAfter
     EXPECT_EQ(Count("AssetBundle UnLoad c.ld"), 1u);
 }
 
+// c is handed out directly and needed by a: it stays loaded, its cached asset whole, while either
+// needs it, in both orders of loading and of letting go.
+TEST_F(SAssetBundleManagerTest, ABundleLoadedDirectlyAndAsADependencyStaysWhileEitherNeedsIt) {
+    struct Case {
+        bool directFirst, dependentGoesFirst;
+    };
+    for (const Case k : {Case{false, true}, Case{true, true}, Case{false, false}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "direct first " << k.directFirst << ", dependent goes first "
+                                        << k.dependentGoesFirst);
+        AssetPtr z;
+        if (k.directFirst) z = SAssetBundleManager::LoadAsset("c", "z");
+        ASSERT_EQ(TextOf(SAssetBundleManager::LoadAsset("a", "x")), "ax");
+        if (!k.directFirst) z = SAssetBundleManager::LoadAsset("c", "z");
+        const auto c = SAssetBundleManager::LoadedBundle("c.ld")->AssetBundleLoader->ResLoader->Bundle();
+
+        if (k.dependentGoesFirst) {
+            SAssetBundleManager::UnLoadAssetBundleRes("a", "x");
+            EXPECT_TRUE(c->IsLoaded()) << "its own asset is still handed out";
+            EXPECT_EQ(TextOf(z), "cz");
+            const auto all = SAssetBundleManager::LoadAllAssets("c");
+            ASSERT_EQ(all.size(), 1u);
+            EXPECT_EQ(all[0], z);
+            SAssetBundleManager::UnLoadAssetBundleRes("c", "z");
+        } else {
+            SAssetBundleManager::UnLoadAssetBundleRes("c", "z");
+            EXPECT_TRUE(c->IsLoaded()) << "a still needs it";
+            EXPECT_TRUE(SAssetBundleManager::IsLoadAssetBundle("c.ld"));
+            SAssetBundleManager::UnLoadAssetBundleRes("a", "x");
+        }
+        EXPECT_FALSE(c->IsLoaded());
+        EXPECT_FALSE(SAssetBundleManager::IsLoadAssetBundle("a.ld"));
+        EXPECT_FALSE(SAssetBundleManager::IsLoadAssetBundle("c.ld"));
+    }
+}
+
+// Manifest names are file names in the bundles folder, never paths out of it.
+TEST_F(SAssetBundleManagerTest, AManifestNameThatIsAPathIsLeftOut) {
+    const std::string climb = "../outside.ld";  // the data folder, above the bundles folder
+    Bundle(Downloaded() / "..", "outside.ld", {{"O/o.txt", "outside"}});
+    Bundle(Downloaded(), "d.ld", {{"D/d.txt", "d"}});
+    Manifest(Downloaded() / "Evil", {{"d.ld", {climb, "c.ld"}}, {climb, {}}, {"..\\e.ld", {}}});
+    SAssetBundleManager::Instance();  // the Linux manifest first
+    SAssetBundleManager::LoadManifestAsset("Evil");
+    EXPECT_TRUE(Logged("SAssetBundleManifestLoader: Evil lists \"" + climb +
+                       "\", which is not a bundle file name; left out"));
+    EXPECT_TRUE(Logged("lists \"..\\e.ld\""));
+    EXPECT_EQ(TextOf(SAssetBundleManager::LoadAsset("d", "d")), "d");
+    EXPECT_EQ(SAssetBundleManager::LoadedBundle("d.ld")->GetDependence(), std::vector<std::string>{"c.ld"});
+    EXPECT_EQ(SAssetBundleManager::LoadAsset("../outside", "o"), nullptr);
+    EXPECT_FALSE(Logged("AassetBundle File Load : " + (Downloaded() / climb).string()));
+    EXPECT_FALSE(SAssetBundleManager::IsLoadAssetBundle(climb));
+}
+
 TEST_F(SAssetBundleManagerTest, LoadingABundleTwiceWarnsAndGivesTheSameEntry) {
     const auto first = SAssetBundleManager::LoadAssetBundle("a.ld");
     ASSERT_NE(first, nullptr);

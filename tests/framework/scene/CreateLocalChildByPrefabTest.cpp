@@ -8,6 +8,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ResourceStore.h"
 #include "engine/testing/TestWorld.h"
+#include "engine/ui/UiRect.h"
 #include "framework/scene/StageExtend.h"
 
 namespace TrellEngine {
@@ -36,6 +37,11 @@ protected:
             "transform": {"position": [5, 6, 7], "rotation": [0, 0, 30], "scale": [2, 2, 2]},
             "components": [{"type": "SetUpCounter"}],
             "children": [{"name": "Face"}]
+        })";
+        std::ofstream(dir / "Resources/Props/card.tpl") << R"({
+            "name": "Card", "layer": 5,
+            "components": [{"type": "UiRect", "anchoredPosition": [240, 95], "sizeDelta": [220, 372]}],
+            "transform": {"scale": [3, 3, 3]}
         })";
         return dir;
     }
@@ -66,6 +72,21 @@ TEST_F(CreateLocalChildByPrefabTest, ChildKeepsTheTemplateNameAndGetsAResetPlace
     EXPECT_EQ(child->GetTransform().LocalScale(), Stage::Vec3::One());
     EXPECT_EQ(g_setUps, 1);
     EXPECT_EQ(StageExtend::CreateLocalChildByPrefab(parent, nullptr), nullptr);
+}
+
+TEST_F(CreateLocalChildByPrefabTest, UnderAUiParentTheChildGetsAResetRectangle) {
+    auto* canvas = Stage::SceneObject::Create("Canvas");
+    canvas->ReplaceTransform<Stage::UiRect>();
+    Stage::SceneObject* child = StageExtend::CreateLocalChildByPrefab(
+        canvas, world.GetEngine().Resources().Load<Stage::Template>("Props/card"));
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->Name(), "Card");
+    EXPECT_EQ(child->Parent(), canvas);
+    Stage::UiRect* rect = StageExtend::GetRectTransform(child);
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->AnchoredPosition3D(), Stage::Vec3(0, 0, 0));
+    EXPECT_EQ(rect->SizeDelta(), Stage::Vec2(0, 0));
+    EXPECT_EQ(rect->LocalScale(), Stage::Vec3::One());
 }
 
 TEST_F(CreateLocalChildByPrefabTest, UnderAHiddenParentSetUpWaitsForItToBeShown) {

@@ -1,14 +1,20 @@
 // The profile store: reading at set-up, the once-a-second cadence on a replaced clock and its
-// skipping of an unchanged text, the quit save and crash-safe writes.
+// skipping of an unchanged text, the quit save and crash-safe writes, a second program on the
+// folder, and profiles that are not plain files or are too large.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "engine/testing/TestWorld.h"
+#include "framework/storage/FolderLock.h"
 #include "framework/storage/LocalDataMgr.h"
+
+#include <sys/stat.h>
 
 namespace TrellEngine {
 namespace {
@@ -176,6 +182,85 @@ TEST_F(LocalDataMgrTest, AFailedWriteIsReportedAndTheCadenceTriesAgain) {
     Frame();
     EXPECT_EQ(failures(), 3u);
     EXPECT_EQ(ReadFile(store->DataPath), "kept");
+}
+
+// What another program on the folder would hold: its lock file.
+TEST_F(LocalDataMgrTest, ASecondProgramOnTheFolderReadsTheProfileButNeverWritesIt) {
+    FolderLock other;
+    bool busy = false;
+    ASSERT_TRUE(other.TryLock((world.DataDir() / "LocalDataMgr.lock").string(), busy));
+    std::ofstream(File()) << "theirs";
+    LocalDataMgr* store = LocalDataMgr::Instance();
+    EXPECT_FALSE(store->Saving());
+    EXPECT_EQ(LocalDataMgr::JsonData, "theirs");
+    EXPECT_TRUE(world.HasLine("[Warning] LocalDataMgr: another copy of the game is using " +
+                              world.DataDir().string() +
+                              "; this one reads the profile but does not save it"));
+    LocalDataMgr::UpdateAction = [] { LocalDataMgr::JsonData = "stale"; };
+    std::ofstream(File()) << "their 30 games";
+    _clock->Advance(1s);
+    Frame();
+    EXPECT_FALSE(store->Save());
+    world.GetEngine().DeliverQuit();
+    EXPECT_EQ(ReadFile(File()), "their 30 games");
+    EXPECT_TRUE(store->KeepAside().empty());
+}
+
+TEST_F(LocalDataMgrTest, TheFirstProgramHoldsTheFolderUntilItEnds) {
+    LocalDataMgr::Instance();
+    FolderLock other;
+    bool busy = false;
+    EXPECT_FALSE(other.TryLock((world.DataDir() / "LocalDataMgr.lock").string(), busy));
+    EXPECT_TRUE(busy);
+    Stage::Destroy(&LocalDataMgr::Instance()->Owner());
+    world.Step();
+    EXPECT_TRUE(other.TryLock((world.DataDir() / "LocalDataMgr.lock").string(), busy));
+}
+
+struct OddProfile {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* why;
+};
+
+class LocalDataMgrOddProfile : public LocalDataMgrTest, public ::testing::WithParamInterface<OddProfile> {};
+
+// Not a regular file, or too large to be a profile: never opened for reading (a FIFO would wait
+// for a writer for good), kept aside, and the game starts with a fresh file.
+TEST_P(LocalDataMgrOddProfile, IsKeptAsideUnreadAndAFreshFileTakesItsPlace) {
+    GetParam().make(File());
+    LocalDataMgr::Instance();
+    EXPECT_TRUE(
+        world.HasLine("[Error] LocalDataMgr: cannot read " + File().string() + ": " + GetParam().why));
+    EXPECT_TRUE(world.HasLine("kept as"));
+    EXPECT_EQ(LocalDataMgr::JsonData, "");
+    EXPECT_TRUE(fs::is_regular_file(File()));
+    EXPECT_EQ(ReadFile(File()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LocalDataMgrOddProfile,
+    ::testing::Values(OddProfile{"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+                                 "not a regular file"},
+                      OddProfile{"Folder", [](const fs::path& p) { fs::create_directory(p); },
+                                 "not a regular file"},
+                      OddProfile{"TooLarge",
+                                 [](const fs::path& p) {
+                                     std::ofstream(p) << std::string(LocalDataMgr::MaxProfileBytes + 1, 'x');
+                                 },
+                                 "larger than 1048576 bytes"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(LocalDataMgrTest, TheStartLineQuotesOnlyTheHeadOfALongProfile) {
+    const std::string text = "{\"Coin\":1," + std::string(100000, ' ') + "}";
+    std::ofstream(File()) << text;
+    LocalDataMgr::Instance();
+    EXPECT_EQ(LocalDataMgr::JsonData, text);
+    const auto lines = world.LinesContaining("[Info] LocalDataMgr: ");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LT(lines[0].size(), 300u);
+    EXPECT_NE(lines[0].find("{\"Coin\":1,"), std::string::npos);
+    EXPECT_NE(lines[0].find("... (" + std::to_string(text.size()) + " bytes)"), std::string::npos);
 }
 
 }  // namespace

@@ -261,6 +261,23 @@ TEST(StageDispatcherTest, HandlersDieWithTheirSubscribers) {
     EXPECT_EQ(d->OnUpdate.Count(), 0u);
 }
 
+// A member handler made by hand and added without an owner: once its receiver is gone it is
+// skipped and dropped, and the handlers after it still hear every raise.
+TEST(StageDispatcherTest, AHandlerWhoseReceiverIsGoneIsSkippedWithoutAnOwner) {
+    TestWorld world;
+    auto* d = SceneObject::Create("Hub")->AddComponent<StageDispatcher>();
+    auto* gone = SceneObject::Create("Gone")->AddComponent<Subscriber>();
+    auto* after = SceneObject::Create("After")->AddComponent<Subscriber>();
+    d->OnUpdate.Add(StageDispatcher::EventHandler(gone, &Subscriber::Hear));
+    d->OnUpdate.Add(StageDispatcher::EventHandler(after, &Subscriber::Hear));
+    world.Step();
+    Destroy(&gone->Owner());
+    world.Step();  // the end of this frame destroys it
+    EXPECT_NO_THROW(world.Step(2));
+    EXPECT_EQ(after->heard, 4);
+    EXPECT_EQ(d->OnUpdate.Count(), 1u);
+}
+
 TEST(StageDispatcherTest, WithoutAnImageHandlerThePicturePassesThroughUnchanged) {
     TestWorld world;
     auto* d = SceneObject::Create("Hub")->AddComponent<StageDispatcher>();

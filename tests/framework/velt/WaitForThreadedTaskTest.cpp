@@ -32,6 +32,8 @@ public:
     explicit Waiter(std::shared_ptr<Work> work) : _work(std::move(work)) {}
     long long resumedFrame = -1;
     long long seenSum = -1;
+    /// The wait in progress, for a test to watch its flag; null before and after.
+    std::atomic<const WaitForThreadedTask*> waiting{nullptr};
 
 protected:
     void OnSetUp() override { StartRoutine(Run()); }
@@ -46,7 +48,9 @@ private:
                 work->finished = true;
             },
             ThreadPriority::BelowNormal);
+        waiting = &task;
         co_await task;
+        waiting = nullptr;
         resumedFrame = Stage::Engine::Current().FrameCount();
         seenSum = work->sum;
     }
@@ -73,6 +77,26 @@ TEST(WaitForThreadedTaskTest, ARoutineResumesAfterTheWorkerFinishedAndSeesItsRes
     EXPECT_EQ(waiter->resumedFrame, -1);  // held at the gate
     work->gate.set_value();
     ASSERT_TRUE(StepUntil(world, [&] { return waiter->resumedFrame >= 0; }));
+    EXPECT_EQ(waiter->seenSum, 500500);
+}
+
+// No timing: the test waits, between frames, until the task has returned; the very next frame
+// resumes the routine.
+TEST(WaitForThreadedTaskTest, TheRoutineResumesInTheFirstFrameAfterTheTaskReturned) {
+    Stage::TestWorld world;
+    auto work = std::make_shared<Work>();
+    auto* waiter = Stage::SceneObject::Create("Waiter")->AddComponent<Waiter>(work);
+    world.Step();
+    const WaitForThreadedTask* task = waiter->waiting;
+    ASSERT_NE(task, nullptr);
+    work->gate.set_value();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (task->keepWaiting() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(task->keepWaiting());
+    EXPECT_EQ(waiter->resumedFrame, -1);
+    world.Step();
+    EXPECT_EQ(waiter->resumedFrame, Stage::Engine::Current().FrameCount());
     EXPECT_EQ(waiter->seenSum, 500500);
 }
 
