@@ -23,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Stage::LoadScript;
+using Stage::MaxScriptBytes;
 using Stage::ParseLaunchOptions;
 using Stage::ParseScript;
 using Stage::ScriptAction;
