@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/NativeBridge.h"
+#include "engine/platform/Platform.h"
 
 namespace TrellEngine {
 namespace {
@@ -30,7 +31,8 @@ void SDKManager::OnSetUp() {
 void SDKManager::Vibrate(std::int32_t time) {
     if (!IsVibrate) return;
     Log::Critical("Vibrate:" + std::to_string(time));
-    if (!OnAndroid()) return;
+    // 10 ms on, the same fixed pattern on every device.
+    if (!OnAndroid()) return Stage::Platform::Vibrate(10);
     // After 0 ms, 10 ms on; -1: do not repeat.
     const std::vector<std::int64_t> pattern{0, 10};
     Stage::NativeBridge::Current().Call(_instance, "SetVibrator", {pattern, std::int32_t{-1}});

@@ -1,6 +1,7 @@
 #pragma once
 // SDKManager: the device's vibrator through the Android device bridge, and the game-wide
-// vibration switch. Off Android a vibration is only logged.
+// vibration switch. Off Android a vibration goes to the platform's own call (the browser's), or is
+// only logged where there is none.
 
 #include <cstdint>
 

@@ -23,6 +23,7 @@ void FrameLog::Write(std::int64_t finished) {
     _out << finished << ' ' << _engine.LastFrameWork() * 1000.0 << ' ' << Stage::ResidentMemoryKiB() << ' '
          << (render ? render->LastPresentSeconds() * 1000.0 : 0.0) << ' ' << Picture::TotalRasterCount()
          << ' ' << Picture::LargestRasterOvershoot() << '\n';
+    _out.flush();  // whole lines on disk at any time: a browser's run never closes the file
 }
 
 }  // namespace Stage

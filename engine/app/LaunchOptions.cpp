@@ -4,15 +4,22 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <type_traits>
+
+#include "engine/core/NumberText.h"
 
 namespace Stage {
 namespace {
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if constexpr (std::is_floating_point_v<T>) {
+        return Stage::NumberText::ReadAll(text, out);
+    } else {
+        const char* end = text.data() + text.size();
+        auto [ptr, ec] = std::from_chars(text.data(), end, out);
+        return ec == std::errc() && ptr == end;
+    }
 }
 
 bool ParseScreen(const std::string& text, int& w, int& h) {

@@ -1,12 +1,13 @@
 #include "engine/app/Script.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+
+#include "engine/core/NumberText.h"
 
 namespace Stage {
 namespace {
@@ -58,8 +59,7 @@ std::optional<double> ParseTime(const std::string& word) {
     }
     if (digits == 0 || points > 1) return std::nullopt;
     double value = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    if (!Stage::NumberText::ReadAll(word, value)) return std::nullopt;
     return value;
 }
 

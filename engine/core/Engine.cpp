@@ -14,6 +14,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/internal/ApplicationEvents.h"
 #include "engine/core/internal/SceneLoader.h"
+#include "engine/platform/FrameLoop.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/internal/PlatformPaths.h"
 #include "engine/routine/AsyncOperation.h"
 #include "engine/routine/internal/Scheduler.h"
@@ -128,12 +130,7 @@ void Engine::RunFrame() {
 }
 
 void Engine::Run(std::optional<std::int64_t> maxFrames) {
-    std::int64_t ran = 0;
-    while (!_quitRequested && (!maxFrames || ran < *maxFrames)) {
-        RunFrame();
-        ++ran;
-    }
-    DeliverQuit();
+    RunFrameLoop(*this, maxFrames);
 }
 
 void Engine::DeliverQuit() {
@@ -173,6 +170,7 @@ void Engine::AdvanceTime() {
 void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     _lastFrameWork = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
     if (_options.headless && _options.fixedDelta) return;  // tests and bots run flat out
+    if (Platform::HostPacesFrames()) return;               // a browser's animation frames
     const int fps = TargetFrameRate() > 0 ? TargetFrameRate() : 60;
     const auto next = frameStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                        std::chrono::duration<double>(1.0 / fps));

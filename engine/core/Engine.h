@@ -104,7 +104,8 @@ public:
     /// Runs one whole frame.
     void RunFrame();
     /// Runs frames until Quit() was asked for (or `maxFrames` frames ran, when given), then
-    /// delivers the quit call-ins.
+    /// delivers the quit call-ins. In a browser the frames are the browser's animation frames and
+    /// this never returns (engine/platform/FrameLoop.h).
     void Run(std::optional<std::int64_t> maxFrames = std::nullopt);
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }

@@ -7,6 +7,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/internal/CameraCallIns.h"
@@ -56,7 +57,7 @@ RenderSystem::RenderSystem(Engine& engine) : _engine(engine) {
     options.title = engine.Options().identity.windowTitle;
     _device = CreateRenderDevice(options);
     // A window draws new pictures off the main thread; headless frames stay synchronous.
-    if (options.backend == RenderBackend::Window) engine.Module<RasterWorker>();
+    if (options.backend == RenderBackend::Window && Platform::HasThreads()) engine.Module<RasterWorker>();
     _inputSystem = engine.AddSystem(FramePhase::Input, [this] {
         bool quit = false;
         _device->PumpEvents(_engine.Input(), quit);

@@ -1,9 +1,10 @@
 #include "engine/render/SvgRoot.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+
+#include "engine/core/NumberText.h"
 
 namespace Stage {
 namespace {
@@ -41,9 +42,9 @@ std::optional<float> Pixels(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || !std::isfinite(value) || value <= 0) return std::nullopt;
-    const std::string_view unit(end, static_cast<std::size_t>(text.data() + text.size() - end));
+    const std::size_t length = NumberText::Read(text, value);
+    if (length == 0 || !std::isfinite(value) || value <= 0) return std::nullopt;
+    const std::string_view unit = text.substr(length);
     static const std::map<std::string_view, float> perUnit = {
         {"", 1.0f},    {"px", 1.0f},          {"pt", 96.0f / 72.0f},
         {"pc", 16.0f}, {"mm", 96.0f / 25.4f}, {"cm", 96.0f / 2.54f},
@@ -67,12 +68,6 @@ bool ReadViewBox(const std::string& text, float& width, float& height) {
     if (!std::isfinite(v[2]) || !std::isfinite(v[3]) || v[2] <= 0 || v[3] <= 0) return false;
     width = v[2], height = v[3];
     return true;
-}
-
-std::string Number(float value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, error == std::errc() ? end : buffer);
 }
 
 }  // namespace
@@ -126,7 +121,9 @@ std::optional<std::string> StretchedSvg(std::string_view text, const SvgRoot& ro
     tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
            "\" preserveAspectRatio=\"none\"";
     // Without a viewBox the content is laid out in natural pixels.
-    if (!root.hasViewBox) tag += " viewBox=\"0 0 " + Number(root.width) + " " + Number(root.height) + "\"";
+    if (!root.hasViewBox)
+        tag +=
+            " viewBox=\"0 0 " + NumberText::Write(root.width) + " " + NumberText::Write(root.height) + "\"";
     const bool selfClosing = root.tagEnd >= 2 && text[root.tagEnd - 2] == '/';
     tag += selfClosing ? "/>" : ">";
     std::string out(text.substr(0, root.tagBegin));

@@ -4,40 +4,40 @@ namespace Stage {
 
 using Kind = Routine::Wait::Kind;
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+SuspendAlways Routine::promise_type::await_transform(NextFrame) {
     wait = {};
     wait.kind = Kind::NextFrame;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(EndOfFrame) {
+SuspendAlways Routine::promise_type::await_transform(EndOfFrame) {
     wait = {};
     wait.kind = Kind::EndOfFrame;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
+SuspendAlways Routine::promise_type::await_transform(WaitSeconds w) {
     wait = {};
     wait.kind = Kind::Seconds;
     wait.seconds = w.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
+SuspendAlways Routine::promise_type::await_transform(WaitUntil w) {
     wait = {};
     wait.kind = Kind::Condition;
     wait.condition = std::move(w.condition);
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(std::shared_ptr<AsyncOperation> op) {
+SuspendAlways Routine::promise_type::await_transform(std::shared_ptr<AsyncOperation> op) {
     wait = {};
     wait.kind = op ? Kind::Operation : Kind::NextFrame;
     wait.operation = std::move(op);
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(Routine child) {
+SuspendAlways Routine::promise_type::await_transform(Routine child) {
     wait = {};
     wait.kind = Kind::Child;
     wait.child = child.Release();

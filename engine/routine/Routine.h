@@ -12,13 +12,13 @@
 // A routine ends with its component (destroyed or deactivated). It must not capture references
 // to locals of its caller: it outlives the call that started it.
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <variant>
 
 #include "engine/routine/AsyncOperation.h"
+#include "engine/routine/Coroutine.h"
 
 namespace Stage {
 
@@ -34,7 +34,7 @@ struct WaitUntil {
 class Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = CoroutineHandle<promise_type>;
 
     /// What a suspended routine waits for.
     struct Wait {
@@ -59,17 +59,17 @@ public:
         Wait wait;
         std::exception_ptr error;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        SuspendAlways initial_suspend() noexcept { return {}; }
+        SuspendAlways final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(EndOfFrame);
-        std::suspend_always await_transform(WaitSeconds w);
-        std::suspend_always await_transform(WaitUntil w);
-        std::suspend_always await_transform(std::shared_ptr<AsyncOperation> op);
-        std::suspend_always await_transform(Routine child);
+        SuspendAlways await_transform(NextFrame);
+        SuspendAlways await_transform(EndOfFrame);
+        SuspendAlways await_transform(WaitSeconds w);
+        SuspendAlways await_transform(WaitUntil w);
+        SuspendAlways await_transform(std::shared_ptr<AsyncOperation> op);
+        SuspendAlways await_transform(Routine child);
     };
 
     Routine() = default;

@@ -1,15 +1,14 @@
 #include "framework/resources/STools.h"
 
-#include <openssl/evp.h>
-
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <vector>
+
+#include "framework/resources/Md5.h"
 
 namespace TrellEngine {
 
@@ -39,24 +38,14 @@ std::string STools::Md5File(const std::string& file) {
     if (std::filesystem::is_directory(file, ec)) throw fail("'" + file + "' is a folder");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw fail("cannot open '" + file + "': " + std::strerror(errno));
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> md(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!md || EVP_DigestInit_ex(md.get(), EVP_md5(), nullptr) != 1) throw fail("MD5 is not available");
+    Md5 md5;
     std::vector<char> buffer(1 << 16);
     while (in) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        EVP_DigestUpdate(md.get(), buffer.data(), static_cast<std::size_t>(in.gcount()));
+        md5.Update(buffer.data(), static_cast<std::size_t>(in.gcount()));
     }
     if (in.bad()) throw fail("cannot read '" + file + "'");
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_DigestFinal_ex(md.get(), digest, &length);
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 0xf];
-    }
-    return out;
+    return md5.HexDigest();
 }
 
 }  // namespace TrellEngine

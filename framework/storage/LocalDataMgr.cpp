@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "framework/storage/AtomicFile.h"
 
 namespace TrellEngine {
@@ -63,6 +64,14 @@ void LocalDataMgr::OnFrame() {
     const std::string& text = JsonData;
     if (DataPath.empty() || (_stored && *_stored == text)) return;
     _stored = text;
+    if (!Stage::Platform::HasThreads()) {
+        // A browser page without shared memory: the small write runs here.
+        if (!Write()) {
+            _stored.reset();
+            Log::Error("LocalDataMgr: cannot write " + DataPath);
+        }
+        return;
+    }
     _writing = std::async(std::launch::async,
                           [path = DataPath, text = text] { return WriteFileAtomically(path, text); });
 }
@@ -73,6 +82,8 @@ bool LocalDataMgr::Settle(bool wait) {
     if (!_writing.get()) {
         _stored.reset();  // not on disk: the next second tries again
         Log::Error("LocalDataMgr: cannot write " + DataPath);
+    } else {
+        Stage::Platform::PersistentDataChanged();
     }
     return true;
 }
@@ -106,6 +117,7 @@ bool LocalDataMgr::Save() {
 bool LocalDataMgr::Write() {
     if (!WriteFileAtomically(DataPath, JsonData)) return false;
     _stored = static_cast<const std::string&>(JsonData);
+    Stage::Platform::PersistentDataChanged();
     return true;
 }
 
@@ -128,6 +140,7 @@ std::string LocalDataMgr::KeepAside(const std::string& label) {
         Log::Error("LocalDataMgr: cannot keep the unreadable profile aside: " + ec.message());
         return {};
     }
+    Stage::Platform::PersistentDataChanged();
     Log::Error("LocalDataMgr: the stored profile could not be used as it was; it was kept as " +
                aside.string());
     return aside.string();

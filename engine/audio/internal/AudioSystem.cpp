@@ -6,12 +6,13 @@
 #include "engine/audio/internal/OpeningAudioBackend.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
 
 namespace Stage {
 
 AudioSystem::AudioSystem(Engine& engine) : _engine(engine) {
     const AudioOutput wanted = Resolved(AudioOutput{});
-    if (wanted.driver == AudioDriver::Device) {
+    if (wanted.driver == AudioDriver::Device && Platform::OpensDevicesOffThread() && Platform::HasThreads()) {
         // The sound card opens on a worker while the first frames are made.
         ChooseAudioDriver(wanted);
         _backend = MakeOpeningAudioBackend(

@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,6 +16,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/internal/AudioBackend.h"
+#include "engine/audio/internal/SoundServerLog.h"
 #include "engine/core/Console.h"
 
 namespace Stage {
@@ -231,10 +231,6 @@ const char* SdlDriverFor(AudioDriver driver) {
     }
 }
 
-// ALSA writes every step of a failed device search to stderr (a machine without a sound card
-// prints a dozen such lines); SDL's own error says why the device did not open, and we log that.
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
 // Brings SDL's audio up on the driver chosen; false (with `error`) when it cannot.
 bool InitAudioDriver(const char* wanted, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -253,7 +249,7 @@ bool InitAudioDriver(const char* wanted, std::string& error) {
 }  // namespace
 
 void ChooseAudioDriver(const AudioOutput& output) {
-    snd_lib_error_set_handler(QuietAlsa);
+    QuietSoundServerLog();
     // Named first, so that SDL brings up only that driver: a headless run must not probe the
     // machine's sound servers (PulseAudio, JACK, ALSA) on its way to the dummy one. The
     // environment's SDL_AUDIODRIVER still wins, as SDL lets it.

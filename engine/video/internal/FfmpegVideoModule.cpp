@@ -33,9 +33,4 @@ std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file,
     return OpenVideoThroughModule("video_ffmpeg", file, error);
 }
 
-std::unique_ptr<VideoDecoder> OpenNullVideo(const std::filesystem::path&, std::string& error) {
-    error = "video decoding is off";
-    return nullptr;
-}
-
 }  // namespace Stage

@@ -23,6 +23,10 @@ public:
 };
 
 std::unique_ptr<WebBackend> MakeCurlWebBackend();
+/// The browser build's: the page's fetch.
+std::unique_ptr<WebBackend> MakeFetchWebBackend();
 std::unique_ptr<WebBackend> MakeNullWebBackend();
+/// The platform's own: fetch in a browser, curl elsewhere.
+std::unique_ptr<WebBackend> MakePlatformWebBackend();
 
 }  // namespace Stage

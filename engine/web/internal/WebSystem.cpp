@@ -4,7 +4,7 @@
 
 namespace Stage {
 
-WebSystem::WebSystem(Engine& engine) : _engine(engine), _backend(MakeCurlWebBackend()) {
+WebSystem::WebSystem(Engine& engine) : _engine(engine), _backend(MakePlatformWebBackend()) {
     _poll = _engine.AddSystem(FramePhase::Input, [this] { _backend->Poll(); });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // WebSystem: the engine's web module (engine.Module<WebSystem>()). It owns the back end and
 // polls it at the start of every frame, before routines run, so a routine waiting for a request
-// resumes in the frame the request finished. Made on first use with the curl back end; tests may
-// swap in the null one. Main thread only.
+// resumes in the frame the request finished. Made on first use with the platform's back end (curl, or fetch
+// in a browser); tests may swap in the null one. Main thread only.
 
 #include <memory>
 

@@ -1,0 +1,64 @@
+#include "engine/platform/Platform.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+// EM_ASM blocks name their arguments $0, $1, ...
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+#include <emscripten/threading.h>
+#endif
+
+namespace Stage::Platform {
+
+#ifdef __EMSCRIPTEN__
+
+bool HasThreads() {
+    return emscripten_has_threading_support();
+}
+
+bool OpensDevicesOffThread() {
+    return false;
+}
+
+bool HostPacesFrames() {
+    return true;
+}
+
+void PersistentDataChanged() {
+    // The page's loader mounted the folder on IndexedDB and read it before the game started.
+    // Writes that come while one copy runs are taken by a second copy after it.
+    MAIN_THREAD_ASYNC_EM_ASM({
+        if (Module.lumbraSyncProfile) Module.lumbraSyncProfile();
+    });
+}
+
+void Vibrate(int milliseconds) {
+    MAIN_THREAD_ASYNC_EM_ASM(
+        {
+            // A page may vibrate only once the player has touched it (else the browser warns).
+            const active = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+            if (navigator.vibrate && active) navigator.vibrate($0);
+        },
+        milliseconds);
+}
+
+#else
+
+bool HasThreads() {
+    return true;
+}
+
+bool OpensDevicesOffThread() {
+    return true;
+}
+
+bool HostPacesFrames() {
+    return false;
+}
+
+void PersistentDataChanged() {}
+
+void Vibrate(int /*milliseconds*/) {}
+
+#endif
+
+}  // namespace Stage::Platform

@@ -1,0 +1,310 @@
+#!/usr/bin/python3
+"""The browser build's tests, in Debian's headless Chromium driven over the DevTools protocol.
+Needs build/web (scripts/web --no-serve) and the native game (for the pictures and lines the
+browser must match). Each test has its own time bound; a hung or crashed browser fails the test
+with a message. Exit code 0 when every test passed.
+  web/test_web.py --native build/test/app/lumbra [--only NAME] [--keep DIR]"""
+import argparse
+import json
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+import png_compare  # noqa: E402
+from cdp import Browser, BrowserError  # noqa: E402
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+PROFILE = "/libsdl/Lumbra/Lumbra/LocalDataMgr.json"
+FIXED = "fixed-dt=0.0166667"
+MENU_FRAMES = 120
+# The menu drawn by the browser against the desktop's picture of the same frame: the same
+# layout, with small differences of text rasterising and filtering allowed.
+MENU_MEAN_LIMIT = 3.0     # mean difference per channel, of 255
+MENU_CLEAR_LIMIT = 0.02   # share of pixels with a channel off by more than 48
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def serve(isolation, root=ROOT / "build/web", allow_origin=None):
+    command = ["/usr/bin/python3", str(ROOT / "web/serve.py"), "--root", str(root), "--port", "0"]
+    if not isolation:
+        command.append("--no-isolation")
+    if allow_origin:
+        command += ["--allow-origin", allow_origin]
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True)
+    line = process.stdout.readline()
+    match = re.search(r"(http://127\.0\.0\.1:\d+/)", line)
+    if not match:
+        process.kill()
+        raise Failure(f"the page server did not start: {line!r}")
+    return process, match.group(1)
+
+
+def native(args, timeout=300):
+    """Runs the desktop game headless on a new player's profile; its standard output."""
+    data_dir = tempfile.mkdtemp(prefix="lumbra-native-")
+    run = subprocess.run([OPTIONS.native, "--headless", "--data-dir", data_dir, *args],
+                         capture_output=True, text=True, timeout=timeout,
+                         env={"SDL_AUDIODRIVER": "dummy", "SDL_VIDEODRIVER": "dummy", "ASAN_OPTIONS": "detect_leaks=0",
+                              "PATH": "/usr/bin:/bin"})
+    shutil.rmtree(data_dir, ignore_errors=True)
+    if run.returncode != 0:
+        raise Failure(f"the native game failed ({run.returncode}): {run.stderr[-2000:]}")
+    return run.stdout
+
+
+def summary_line(text):
+    return next((line for line in text.splitlines() if line.startswith("autoplay: ") and " games " in line), None)
+
+
+def game_end(page, timeout):
+    page.wait_for("the game's end", lambda: page.evaluate("window.Module && Module.gameEnded !== undefined"), timeout)
+    page.wait_for("the profile's copy in IndexedDB", lambda: page.evaluate("Module.profileStored()"), 30)
+
+
+def read_profile(page):
+    text = page.evaluate(f"FS.analyzePath('{PROFILE}').exists ? FS.readFile('{PROFILE}', {{encoding: 'utf8'}}) : ''")
+    return json.loads(text) if text else None
+
+
+def no_errors(page):
+    errors = page.errors()
+    check(not errors, "the page logged errors:\n" + "\n".join(errors[:10]))
+
+
+def test_menu_matches_native(browser, urls, work):
+    native_png = work / "menu-native.png"
+    native(["--frames", str(MENU_FRAMES), "--fixed-dt", "0.0166667", "--lang", "en",
+            "--screenshot", str(native_png)])
+    page = browser.new_page(f"{urls['isolated']}?lang=en&{FIXED}&frames={MENU_FRAMES}")
+    game_end(page, 120)
+    time.sleep(0.3)  # the last frame reaches the screen
+    web_png = work / "menu-web.png"
+    page.screenshot(str(web_png))
+    no_errors(page)
+    check(page.evaluate("Module.variant") == "mt", "an isolated page should run the threaded build")
+    mean, clear = png_compare.compare(str(native_png), str(web_png))
+    print(f"    menu: mean difference {mean:.2f}/255, {100 * clear:.2f}% of pixels clearly different")
+    check(mean <= MENU_MEAN_LIMIT and clear <= MENU_CLEAR_LIMIT,
+          f"the menu differs from the desktop's: mean {mean:.2f} (at most {MENU_MEAN_LIMIT}), "
+          f"{100 * clear:.2f}% of pixels (at most {100 * MENU_CLEAR_LIMIT}%)")
+    page.close()
+
+
+def design_point(page, x, y):
+    """Page coordinates of a point of the 720 x 1280 design screen."""
+    rect = page.evaluate("(() => { const r = Module.canvas.getBoundingClientRect();"
+                         " return [r.left, r.top, r.width, r.height]; })()")
+    return rect[0] + x * rect[2] / 720, rect[1] + y * rect[3] / 1280
+
+
+def test_touch_starts_a_level_and_lands_a_block(browser, urls, work):
+    # A phone-shaped page: 390 x 844 at device scale 3, touch only.
+    # The browser's vibration call, recorded (a headless browser has no vibrator).
+    record = "window.vibrations = []; navigator.vibrate = (ms) => { window.vibrations.push(ms); return true; };"
+    page = browser.new_page(f"{urls['isolated']}?lang=en", width=390, height=844, scale=3, mobile=True, before=record)
+    page.wait_for_line(r"\[Info\] LocalDataMgr: ", 60)
+    time.sleep(2.5)  # the menu's opening animation
+    page.screenshot(str(work / "phone-menu.png"))
+    audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    check(page.evaluate(audio) == "suspended", f"sound before the first touch: {page.evaluate(audio)}")
+    page.touch(*design_point(page, 360, 855))  # the level button
+    page.wait_for_line(r"\[Debug\] Btn_Guanka", 15)
+    time.sleep(1.0)
+    landed = None
+    deadline = time.monotonic() + 40
+    while time.monotonic() < deadline and not landed:
+        page.touch(*design_point(page, 360, 1000), hold=0.05)
+        time.sleep(0.1)
+        landed = next((line for line in page.lines() if "DropTrigger" in line), None)
+    page.screenshot(str(work / "phone-play.png"))
+    check(any("JumpHandler" in line for line in page.lines()), "no tap reached the girl")
+    check(landed, "no block landed within 40 s of taps")
+    check(page.evaluate(audio) == "running", f"sound after the first touch: {page.evaluate(audio)}")
+    check(10 in page.wait_for("a vibration", lambda: page.evaluate("window.vibrations"), 5),
+          f"the landing vibrated {page.evaluate('window.vibrations')}, not 10 ms")
+    time.sleep(1.0)
+    page.screenshot(str(work / "phone-landed.png"))
+    no_errors(page)
+    page.close()
+
+
+def test_autoplay_summary_matches_native(browser, urls, work):
+    expected = summary_line(native(["--autoplay=2", "--seed", "7", "--fixed-dt", "0.0166667"]))
+    check(expected, "the native game printed no summary line")
+    page = browser.new_page(f"{urls['isolated']}?autoplay=2&seed=7&{FIXED}")
+    line = page.wait_for_line(r"^autoplay: \d+ games", 600)
+    print(f"    {line}")
+    check(line == expected, f"the browser's summary differs:\n  web:    {line}\n  native: {expected}")
+    no_errors(page)
+    page.close()
+
+
+def test_coins_survive_a_reload(browser, urls, work):
+    page = browser.new_page(f"{urls['isolated']}?autoplay=1&seed=7&{FIXED}&headless")
+    game_end(page, 300)
+    before = read_profile(page)
+    check(before and before.get("Coin", 0) > 0, f"the bot's game paid no coins: {before}")
+    # A link that names a file (here the profile itself) is not obeyed.
+    page.navigate(f"{urls['isolated']}?{FIXED}&frames=10&headless&frame-log={PROFILE}")
+    game_end(page, 60)
+    check(read_profile(page).get("Coin") == before["Coin"], "a link's frame-log wrote over the profile")
+    # The game's own reading of it at start (its log shows the profile's head).
+    started = page.wait_for_line(r"\[Info\] LocalDataMgr: \{", 5)
+    coins = re.search(r'"Coin":(\d+)', started)
+    check(coins and int(coins.group(1)) == before["Coin"], f"the game started with {started!r}, not {before['Coin']} coins")
+    no_errors(page)
+    page.close()
+
+
+def test_page_without_isolation_plays(browser, urls, work):
+    expected = summary_line(native(["--autoplay=1", "--seed", "7", "--fixed-dt", "0.0166667"]))
+    page = browser.new_page(f"{urls['plain']}?autoplay=1&seed=7&{FIXED}&headless")
+    line = page.wait_for_line(r"^autoplay: \d+ games", 300)
+    check(page.evaluate("self.crossOriginIsolated") is False, "the plain server's page is isolated")
+    check(page.evaluate("Module.variant") == "st", "a page without isolation should run the build without threads")
+    check(line == expected, f"the summary without threads differs:\n  web:    {line}\n  native: {expected}")
+    no_errors(page)
+    page.close()
+
+
+def test_damaged_profile_is_kept_aside(browser, urls, work):
+    start = f"{urls['isolated']}?{FIXED}&frames=10&headless"
+    page = browser.new_page(start)
+    game_end(page, 60)
+    page.evaluate(f"new Promise(done => {{ FS.writeFile('{PROFILE}', '{{\"Coin\": 12, broken'); "
+                  "FS.syncfs(false, done); })")
+    page.navigate(start)
+    game_end(page, 60)
+    page.wait_for_line(r"kept as .*LocalDataMgr\.unreadable-", 5)
+    page.navigate(start)
+    game_end(page, 60)
+    names = page.evaluate("FS.readdir('/libsdl/Lumbra/Lumbra')")
+    aside = [n for n in names if n.startswith("LocalDataMgr.unreadable-")]
+    check(aside, f"no profile kept aside after a reload: {names}")
+    kept = page.evaluate(f"FS.readFile('/libsdl/Lumbra/Lumbra/{aside[0]}', {{encoding: 'utf8'}})")
+    check(kept == '{"Coin": 12, broken', f"the kept file changed: {kept!r}")
+    check(read_profile(page) is not None, "no new profile was stored")
+    page.close()
+
+
+def test_second_visit_plays_offline(browser, urls, work):
+    server, url = serve(True)  # its own server, to be stopped
+    try:
+        start = f"{url}?{FIXED}&frames=10&headless"
+        page = browser.new_page(start)
+        game_end(page, 60)
+        stored = ("caches.keys().then(keys => keys.length ? caches.open(keys[0]).then(c => c.keys())"
+                  ".then(r => r.map(q => new URL(q.url).pathname)) : [])")
+        page.wait_for("the offline copy of the game",
+                      lambda: "/lumbra-mt.wasm" in page.evaluate(stored) and "/assets.data" in page.evaluate(stored), 60)
+    finally:
+        server.terminate()
+        server.wait(timeout=10)
+    page.navigate(start)
+    game_end(page, 60)
+    check(page.evaluate("Module.variant") == "mt", "the offline copy lost the isolation headers")
+    no_errors(page)
+    page.close()
+
+
+def test_house_ads_come_through_fetch(browser, urls, work):
+    """The house-ad files, fetched from a host that allows the page's origin; a host that does not
+    is refused by the browser, and the game plays on."""
+    page_origin = urls["isolated"].rstrip("/")
+    allowing, allowing_url = serve(False, ROOT / "tools/promo-host", allow_origin=page_origin)
+    refusing, refusing_url = serve(False, ROOT / "tools/promo-host")
+    try:
+        flags = f"window.lumbraArguments = ['--promo-url={allowing_url}', '--promo-game-id=6203517'];"
+        page = browser.new_page(f"{urls['isolated']}?lang=en", before=flags)
+        config = page.wait_for_line(r"DownLoad Config: \{", 60)
+        check('"' in config, f"the configuration came through empty: {config}")
+        page.wait_for_line("视频下载结束", 60)
+        stored = page.evaluate("FS.readdir('/libsdl/Lumbra/Lumbra').filter(n => n.endsWith('_video.mp4'))"
+                               ".map(n => [n, FS.stat('/libsdl/Lumbra/Lumbra/' + n).size])")
+        expected = {f"{slot.name}_video.mp4": (slot / "video.mp4").stat().st_size
+                    for slot in (ROOT / "tools/promo-host/TestRes").iterdir() if slot.is_dir()}
+        check(dict(stored) == expected, f"stored videos {stored}, the host's {expected}")
+        # No video decoder in the browser: the video screen stays closed and the log says why.
+        page.wait_for_line(r"cannot play .*video\.mp4.*not part of the browser build", 10)
+        page.close()
+
+        flags = f"window.lumbraArguments = ['--promo-url={refusing_url}', '--promo-game-id=6203517'];"
+        page = browser.new_page(f"{urls['isolated']}?lang=en", before=flags)
+        page.wait_for_line(r"AdSlots\.txt", 30)
+        time.sleep(1)
+        check(not any("DownLoad Config" in line for line in page.lines()), "a host that allows no origin was read")
+        frames = page.evaluate("Module.framesShown")
+        time.sleep(0.5)
+        check(page.evaluate("Module.framesShown") > frames, "the game stopped when the house-ad host refused")
+        page.close()
+    finally:
+        allowing.terminate()
+        refusing.terminate()
+
+
+TESTS = [test_menu_matches_native, test_touch_starts_a_level_and_lands_a_block, test_autoplay_summary_matches_native,
+         test_coins_survive_a_reload, test_page_without_isolation_plays, test_damaged_profile_is_kept_aside,
+         test_second_visit_plays_offline, test_house_ads_come_through_fetch]
+
+
+def main():
+    global OPTIONS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--native", required=True, help="the desktop game, for the pictures and lines to match")
+    parser.add_argument("--only", action="append", help="run only tests whose name contains this")
+    parser.add_argument("--keep", help="folder for the screenshots (else a temporary one)")
+    OPTIONS = parser.parse_args()
+    if not (ROOT / "build/web/index.html").exists():
+        print("web tests: build/web is missing (scripts/web --no-serve builds it)", file=sys.stderr)
+        return 1
+    work = pathlib.Path(OPTIONS.keep or tempfile.mkdtemp(prefix="lumbra-web-tests-"))
+    work.mkdir(parents=True, exist_ok=True)
+    servers = {name: serve(isolation) for name, isolation in (("isolated", True), ("plain", False))}
+    urls = {name: url for name, (_, url) in servers.items()}
+    failed = []
+    try:
+        for test in TESTS:
+            if OPTIONS.only and not any(o in test.__name__ for o in OPTIONS.only):
+                continue
+            started = time.monotonic()
+            browser = None
+            try:
+                browser = Browser()
+                test(browser, urls, work)
+                print(f"web test {test.__name__}: passed ({time.monotonic() - started:.1f} s)")
+            except (Failure, BrowserError, subprocess.TimeoutExpired) as error:
+                failed.append(test.__name__)
+                print(f"web test {test.__name__}: FAILED ({time.monotonic() - started:.1f} s): {error}")
+            except Exception:
+                failed.append(test.__name__)
+                print(f"web test {test.__name__}: FAILED\n{traceback.format_exc()}")
+            finally:
+                if browser:
+                    browser.close()
+    finally:
+        for process, _ in servers.values():
+            process.terminate()
+    if failed or OPTIONS.keep:
+        print(f"web tests: {len(failed)} failed" if failed else "web tests: all passed", f"(pictures in {work})")
+    else:
+        shutil.rmtree(work, ignore_errors=True)
+        print("web tests: all passed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
