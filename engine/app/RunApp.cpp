@@ -92,6 +92,19 @@ private:
     bool _failed = false;
 };
 
+/// Everything the frames reach, in the order it is made (and ended in reverse). It lives on the
+/// heap: in a browser Engine::Run hands the loop to the page and never returns, and the stack
+/// frames above it are given back (an exception unwinds them), so nothing the frames use may live
+/// in them.
+struct RunState {
+    std::optional<Engine> engine;
+    std::optional<ErrorCounter> errors;
+    std::optional<FrameLog> frameLog;
+    std::optional<Screenshot> screenshot;
+    std::optional<ScriptPlayer> player;
+    std::unique_ptr<AppSession> session;
+};
+
 int RunEngine(const std::string& program, const App& app, const LaunchOptions& launch,
               std::optional<ScriptParse>& script) {
     const AssetFolder assets = FindAssetFolder(
@@ -104,14 +117,13 @@ int RunEngine(const std::string& program, const App& app, const LaunchOptions& l
     EngineOptions options = EngineOptionsFrom(launch);
     options.assetsDir = assets.path;
     options.identity = app.identity;
-    Engine engine(options);
+    const auto run = std::make_unique<RunState>();
+    Engine& engine = run->engine.emplace(options);
     // After the engine: the console's capture belongs to the running engine.
-    const ErrorCounter errors(app.failOnLoggedError);
+    const ErrorCounter& errors = run->errors.emplace(app.failOnLoggedError);
     InstallDefaultModules(engine);
-    std::optional<FrameLog> frameLog;
     if (!launch.frameLogPath.empty()) {
-        frameLog.emplace(engine, launch.frameLogPath);
-        if (!frameLog->IsOpen()) {
+        if (!run->frameLog.emplace(engine, launch.frameLogPath).IsOpen()) {
             std::cerr << program << ": cannot write the frame log " << launch.frameLogPath << "\n";
             return 2;
         }
@@ -136,14 +148,12 @@ int RunEngine(const std::string& program, const App& app, const LaunchOptions& l
     // Nobody sees a headless run's frames: only those written as screenshots are drawn.
     render->SetDrawOnDemand(launch.headless);
     Input::Install(engine);  // polled input reads from the first frame, UI or not
-    Screenshot screenshot(program, launch);
+    Screenshot& screenshot = run->screenshot.emplace(program, launch);
     screenshot.Arm(engine, *render);
-    std::optional<ScriptPlayer> player;
-    if (script) player.emplace(engine, *render, std::move(script->commands), app.playArea);
+    if (script) run->player.emplace(engine, *render, std::move(script->commands), app.playArea);
 
-    std::unique_ptr<AppSession> session;
     try {
-        if (app.setup) session = app.setup(engine, launch);
+        if (app.setup) run->session = app.setup(engine, launch);
     } catch (const Error& e) {
         std::cerr << program << ": the app could not be set up: " << e.what() << "\n";
         return 1;
@@ -151,8 +161,8 @@ int RunEngine(const std::string& program, const App& app, const LaunchOptions& l
     std::optional<std::int64_t> frames = launch.frames;
     if (!frames && launch.headless) frames = app.headlessFrames;
     engine.Run(frames);
-    const int sessionCode = session ? session->ExitCode() : 0;
-    session.reset();
+    const int sessionCode = run->session ? run->session->ExitCode() : 0;
+    run->session.reset();
     const bool shotOk = screenshot.Finish(engine, *render);
     if (errors.Count() > 0) {
         std::cerr << program << ": " << errors.Count() << " error line(s) were logged during the run\n";
