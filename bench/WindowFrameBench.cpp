@@ -1,17 +1,26 @@
 // Windowed frame cost, side by side in one run (needs a display; under CI use xvfb-run):
-//   - a bare SDL2 program drawing 200 filled rectangles into a 720 × 1280 frame texture that is
-//     scaled into the window, as the engine's window device does: the yardstick;
+//   - the bare SDL2 yardstick (bench/bare/BareScene.h: the very frame bench/bare_sdl draws for
+//     scripts/bench, in a window opened the same way);
 //   - the tofu game's windowed frame on its main menu;
-//   - the 3D sample scene (about 5 000 triangles: CPU projection, depth sort, one geometry call).
-// Frame pacing is off (a very high target frame rate), so each figure is the work of one frame.
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/release/bench/WindowFrameBench
+//   - the 3D sample scene (CPU projection, depth sort, one geometry call); the counter
+//     "triangles" is what it drew in its last frame.
+// Each figure's time is the wall time of one whole frame, its present included. The engine's
+// own pacing is off (a very high target frame rate), but every window here presents with vsync,
+// and Xvfb paces presents at 60 Hz as a display does: the time is then the refresh interval
+// (16.7 ms), whatever the frame cost. What a frame costs is the counter "cpu_ms", the process's
+// cpu time a frame over all threads (the renderer's own, llvmpipe's, included); the "CPU" column
+// is the main thread's alone.
+//   xvfb-run -a -s "-screen 0 1024x1392x24" build/release/bench/WindowFrameBench
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "app/samples/Scene3D.h"
+#include "bench/bare/BareScene.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
@@ -31,37 +40,40 @@ bool HasDisplay(benchmark::State& state) {
     return false;
 }
 
+/// The process's cpu time so far, all threads, in milliseconds.
+double CpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+/// Runs `frame` once an iteration and reports the cpu time it took a frame.
+template <class Frame>
+void Measure(benchmark::State& state, Frame frame) {
+    const double start = CpuMs();
+    for (auto _ : state) frame();
+    state.counters["cpu_ms"] = benchmark::Counter(CpuMs() - start, benchmark::Counter::kAvgIterations);
+}
+
 void BM_BareSdlRectangles(benchmark::State& state) {
     if (!HasDisplay(state) || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    SDL_Window* window =
-        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    SDL_Texture* frame =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
-    int n = 0;
-    for (auto _ : state) {
+    Bare::Window window;
+    std::string error;
+    if (!Bare::Open(kWidth, kHeight, window, error)) {
+        state.SkipWithError(error.c_str());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    long n = 0;
+    Measure(state, [&] {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
         }
-        SDL_SetRenderTarget(renderer, frame);
-        SDL_SetRenderDrawColor(renderer, 40, 60, 90, 255);
-        SDL_RenderClear(renderer);
-        for (int i = 0; i < 200; ++i) {
-            const SDL_Rect r{(i * 37 + n) % (kWidth - 80), (i * 53) % (kHeight - 60), 80, 60};
-            SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(i), static_cast<Uint8>(255 - i), 128, 255);
-            SDL_RenderFillRect(renderer, &r);
-        }
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, frame, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
-        ++n;
-    }
-    SDL_DestroyTexture(frame);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+        Bare::DrawFrame(window, ++n);
+        SDL_RenderPresent(window.renderer);
+    });
+    Bare::Close(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_BareSdlRectangles)->Unit(benchmark::kMillisecond)->MinTime(3);
@@ -85,7 +97,7 @@ void BM_Game2DWindowFrame(benchmark::State& state) {
     engine.LoadScene("start");
     for (int i = 0; i < 120; ++i) engine.RunFrame();  // start-up, menu shown, pictures rasterised
     engine.SetTargetFrameRate(kNoPacing);
-    for (auto _ : state) engine.RunFrame();
+    Measure(state, [&] { engine.RunFrame(); });
     Stage::Console::SetEcho(true);
 }
 BENCHMARK(BM_Game2DWindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
@@ -99,7 +111,7 @@ void BM_Scene3DWindowFrame(benchmark::State& state) {
     Lumbra::Samples::BuildScene3D(engine);
     for (int i = 0; i < 10; ++i) engine.RunFrame();
     engine.SetTargetFrameRate(kNoPacing);
-    for (auto _ : state) engine.RunFrame();
+    Measure(state, [&] { engine.RunFrame(); });
     state.counters["triangles"] = static_cast<double>(engine.Module<Stage::MeshScene>().DrawnTriangleCount());
     Stage::Console::SetEcho(true);
 }

@@ -35,6 +35,9 @@ void CreateProps::SpawerProp() {
         return;
     }
     if (Stage::SceneObject* old = PropObj.Get()) {
+        // Hidden at once: it goes at the end of the frame, and a landed copy of its tofu may
+        // already stand where it was.
+        old->SetActive(false);
         Stage::Destroy(old);
         PropObj = nullptr;
     }

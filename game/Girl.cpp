@@ -70,6 +70,8 @@ void Girl::IdleHandler() {
 
 void Girl::ReadyHandler() {
     Lianji = 0;
+    // A revive may come while she is still falling off the stack.
+    Tween::KillTweensOf(GetTransform());
     GetTransform().SetLocalPosition({0, 0, 0});
     PlayAnim("ready");
     IsJump = false;
@@ -81,13 +83,14 @@ void Girl::JumpHandler() {
     SSoundManager::PlayOnce(ClipsManager::JumpClip);
     Log::Info("JumpHandler");
     PlayAnim("jump");
-    const std::uint32_t serial = ++_jumpSerial;
     Stage::Transform& tr = GetTransform();
+    // A tap right after a landing ends her sinking with the desk; the jump starts from there.
+    Tween::KillTweensOf(tr);
     Tween::LocalMoveY(tr, JumpHeight, RiseTime)
         .SetEase(Stage::Ease::OutCirc)
-        .OnComplete(Stage::WhileLive(this, [this, serial, &tr] {
-            Tween::LocalMoveY(tr, 0.0f, FallTime).OnComplete(Stage::WhileLive(this, [this, serial] {
-                if (serial == _jumpSerial) IsJump = false;
+        .OnComplete(Stage::WhileLive(this, [this, &tr] {
+            Tween::LocalMoveY(tr, 0.0f, FallTime).OnComplete(Stage::WhileLive(this, [this] {
+                IsJump = false;
             }));
             Tween::LocalScale(tr, Stage::Vec3{1, 1, 1}, 0.2f).OnComplete(Stage::WhileLive(this, [this] {
                 PlayAnim("drop");
@@ -120,6 +123,7 @@ void Girl::DropHandler() {
     IsJump = false;
     SceneMgr* director = SceneMgr::Instance();
     director->JumpFinish();
+    StandOnTheNewTop();
     StageExtend::Invoke(&Owner(), 0.2f, Stage::WhileLive(this, [this] {
         IsTrigger = false;
         TriggerList.clear();
@@ -154,14 +158,51 @@ std::int32_t Girl::ScoreLanding(float d) {
     return points;
 }
 
+void Girl::StandOnTheNewTop() {
+    const Stage::Transform* props = SceneMgr::Instance()->TrProps.Get();
+    const Stage::Transform* parent = GetTransform().Parent();
+    if (!props || !parent || props->ChildCount() == 0) return;
+    // The fall would carry her on through the block; she stands on it and sinks with the desk
+    // (the same time and ease), so her soles stay on its top.
+    Stage::Transform& tr = GetTransform();
+    Tween::KillTweensOf(tr);
+    const float top =
+        props->Child(props->ChildCount() - 1)->Position().y + SceneMgr::BlockHeight * props->LossyScale().y;
+    tr.SetLocalPosition({tr.LocalPosition().x, (top - parent->Position().y) / parent->LossyScale().y, 0});
+    tr.SetLocalScale({1, 1, 1});
+    Tween::LocalMoveY(tr, 0.0f, SceneMgr::DeskDropTime);
+}
+
 void Girl::HitHandler(std::int32_t cnt) {
     Stage::Transform& tr = GetTransform();
     if (cnt == 1 || cnt == -1) {
         PlayAnim(cnt == 1 ? "hit_right" : "hit_left");
         Tween::LocalMoveX(tr, cnt == 1 ? 2.0f : -2.0f, 0.5f);
-        Tween::LocalMoveY(tr, 2.0f, 0.2f).OnComplete([&tr] { Tween::LocalMoveY(tr, 1.0f, 0.5f); });
+        Tween::LocalMoveY(tr, 2.0f, 0.2f).OnComplete(Stage::WhileLive(this, [this, cnt, &tr] {
+            Tween::LocalMoveY(tr, 1.0f, 0.5f).OnComplete(Stage::WhileLive(this, [this, cnt] {
+                FallOffTheStack(cnt);
+            }));
+        }));
     }
     SceneMgr::Instance()->DoufuHit(cnt);
+}
+
+void Girl::FallOffTheStack(std::int32_t cnt) {
+    SceneMgr* director = SceneMgr::Instance();
+    const Stage::Transform* props = director->TrProps.Get();
+    const Stage::Transform* parent = GetTransform().Parent();
+    if (!props || !parent || props->ChildCount() == 0) return;
+    const float side = static_cast<float>(cnt);
+    // Clear of the top block's end on her side, wherever that block stands.
+    const float topX =
+        (props->Child(props->ChildCount() - 1)->Position().x - parent->Position().x) / parent->LossyScale().x;
+    const float offX = KnockedOffX + std::max(0.0f, side * topX);
+    // Deep enough to stay out of view when the end of the game zooms out to show the stack: the
+    // zoom shrinks the field by 5 / floors, so the drop grows with the floors.
+    const float depth = -(3.0f * static_cast<float>(director->Cnt) + 13.0f);
+    Stage::Transform& tr = GetTransform();
+    Tween::LocalMoveX(tr, side * offX, KnockedOffTime).SetEase(Stage::Ease::OutQuad);
+    Tween::LocalMoveY(tr, depth, KnockedOffTime).SetEase(Stage::Ease::InQuad);
 }
 
 void Girl::WinHandler() {

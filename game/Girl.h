@@ -24,6 +24,10 @@ public:
     static constexpr float JumpHeight = 2.2f;
     static constexpr float RiseTime = 0.4f;
     static constexpr float FallTime = 0.6f;
+    /// Knocked off by a hit: after the throw she drops past the side of the stack for this long.
+    static constexpr float KnockedOffTime = 0.8f;
+    /// How far beside the top block's centre she drops: its half width (2.5) and hers, and a bit.
+    static constexpr float KnockedOffX = 4.0f;
 
     /// The first animator on her object or below it.
     Stage::Ref<Stage::Animator> Anim;
@@ -63,12 +67,13 @@ private:
     void PlayAnim(const char* state);
     /// Points of a landing `d` world units off the block's centre; advances the combo.
     std::int32_t ScoreLanding(float d);
+    /// Puts her feet on the block just stacked and lets her sink with the desk.
+    void StandOnTheNewTop();
+    /// After the throw of a hit from side `cnt`: off the side of the stack and out of view.
+    void FallOffTheStack(std::int32_t cnt);
 
     ActionType _actionType = ActionType::Idle;
     Stage::Ref<Stage::SceneObject> _effectObj;
-    // Counts jumps so that the fall of an earlier jump, still running after a landing, does not
-    // end a jump that started after it.
-    std::uint32_t _jumpSerial = 0;
 };
 
 }  // namespace Mirel

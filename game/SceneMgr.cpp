@@ -108,6 +108,7 @@ void SceneMgr::GameStart() {
         TrFinish->Owner().SetActive(true);
         CurProgress = 0;
         TrFinish->SetLocalPosition({0, static_cast<float>(finishLevel * 100 - 100), 0});
+        ShowFinishWhenNear();
     }
     if (Girl* girl = GirlScript.Get()) {
         girl->SetActionType(ActionType::Ready);
@@ -131,16 +132,9 @@ void SceneMgr::JumpFinish() {
     SceneObject* block = StageExtend::CreateLocalChildByPrefab(&TrProps->Owner(), DoufuTemplate());
     Mirel::CreateProps* spawner = CreateProps.Get();
     if (block && spawner && spawner->PropObj) {
-        Stage::Vec3 at =
-            StageExtend::GetChildByName(spawner->PropObj.Get(), "TrProp")->GetTransform().Position();
-        // A landing near the edge leaves her feet on the block's end, teetering, never in the air
-        // beside it: the landed block is held within reach of her feet.
-        if (const SceneObject* girl = GirlObj.Get()) {
-            const float girlX = girl->GetTransform().Position().x;
-            const float reach = FeetOnEdge * TrProps->LossyScale().x;
-            at.x = std::clamp(at.x, girlX - reach, girlX + reach);
-        }
-        block->GetTransform().SetPosition(at);
+        // Exactly where the sliding block carried its tofu: nothing moves under her feet.
+        block->GetTransform().SetPosition(
+            StageExtend::GetChildByName(spawner->PropObj.Get(), "TrProp")->GetTransform().Position());
     }
     BuryBelowTheScreen();
     ++Cnt;
@@ -150,6 +144,7 @@ void SceneMgr::JumpFinish() {
                      fmt::format(fmt::runtime(MulLanguage::GetStr({"第{0}层", "Layer {0}", "床 {0}"})), Cnt));
     } else {
         CurProgress = static_cast<float>(Cnt) / static_cast<float>(finishLevel);
+        ShowFinishWhenNear();
         if (Cnt >= finishLevel) {
             CommonDate::GameOver = true;
             CommonDate::IsWin = true;
@@ -161,7 +156,7 @@ void SceneMgr::JumpFinish() {
         Dir = spawner->Dir;
         spawner->FinishHandler();
     }
-    Tween::LocalMoveY(*TrDesk, static_cast<float>(Cnt) * -100.0f, 0.2f);
+    Tween::LocalMoveY(*TrDesk, static_cast<float>(Cnt) * -100.0f, DeskDropTime);
 }
 
 void SceneMgr::DoufuAnim(std::int32_t cnt) {
@@ -201,6 +196,11 @@ void SceneMgr::FuhuoHandler() {
         if (Mirel::CreateProps* spawner = CreateProps.Get()) spawner->FinishHandler();
     }));
     if (Girl* girl = GirlScript.Get()) girl->ReadyHandler();
+}
+
+void SceneMgr::ShowFinishWhenNear() {
+    StageExtend::GetChildByName(&TrFinish->Owner(), "Ribbon")
+        ->SetActive(finishLevel - Cnt <= FinishShownFloors);
 }
 
 void SceneMgr::BuryBelowTheScreen() {

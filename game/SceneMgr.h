@@ -44,12 +44,18 @@ public:
     /// Cnt / finishLevel in level mode; the play screen's progress bar reads it.
     static inline Stage::EngineScoped<float> CurProgress{0};
 
-    /// The farthest a landed block's centre may lie from her feet, in design pixels: a block is
-    /// 500 wide, so her feet stand on its end.
-    static constexpr float FeetOnEdge = 225;
+    /// How long the desk takes to sink by one block after a landing (default ease); she sinks
+    /// with it, standing on the new top.
+    static constexpr float DeskDropTime = 0.2f;
+    /// A stacked block's height in the stack's space (design pixels).
+    static constexpr float BlockHeight = 100;
     /// Landed blocks kept drawn below the top one: 4000 design pixels, three screens of the
     /// tallest shape. Those further down are hidden until the end-of-game zoom shows the stack.
     static constexpr std::size_t ShownFloors = 40;
+    /// The finish marker's ribbon shows once the target is this many floors above the top or
+    /// fewer: below the play screen's score and level bar at every screen shape, also while the
+    /// desk is still sinking from the floor before.
+    static constexpr std::int32_t FinishShownFloors = 3;
 
     /// Target height of level `mapId`: 2m + 8 up to level 10, m + 20 after.
     static std::int32_t LevelTarget(std::int32_t mapId);
@@ -71,6 +77,8 @@ protected:
 
 private:
     void ResetMap();
+    /// Shows the finish ribbon only when the target is near.
+    void ShowFinishWhenNear();
     /// Hides the pictures and label of the block ShownFloors below the top one.
     void BuryBelowTheScreen();
     /// Shows every block hidden in this game again.

@@ -1,7 +1,8 @@
 // sample_joystick: the on-screen joystick steering a character. Touches that start on the left
 // half of the screen (the tinted area) place the joystick under the finger; the knob follows the
 // drag up to its radius and the character walks in that direction, faster the further the knob
-// is pulled. The top line shows the reading.
+// is pulled, never out of the view. The top line shows the reading, and says so when the finger
+// lets go.
 //
 // Headless, the sample drags by itself through the raw input queue: up and right, straight down,
 // a press on the right half that the joystick ignores, and a last drag held to the end, so the
@@ -17,12 +18,14 @@
 #include <fmt/format.h>
 
 #include "app/samples/FrameworkSample.h"
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/InputEvent.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "framework/ai/Joystick.h"
 #include "framework/log/Log.h"
@@ -34,10 +37,12 @@ using TrellEngine::Joystick;
 using TrellEngine::JoystickData;
 using TrellEngine::StageExtend;
 
-/// Walks the character by the joystick's reading, inside the view.
+/// Walks the character by the joystick's reading, inside the view at any screen shape.
 class JoystickDriver : public Stage::Component {
 public:
-    static constexpr float kSpeed = 5.0f;  // units per second at full power
+    static constexpr float kSpeed = 5.0f;     // units per second at full power
+    static constexpr float kHalfSize = 0.5f;  // the hero's half width and height, and a bit
+    static constexpr const char* kAtRest = "Released: power 0";
 
     JoystickDriver(Joystick* stick, Stage::Text* reading) : _stick(stick), _reading(reading) {}
 
@@ -48,7 +53,11 @@ protected:
         stick->OnTouchDown = [] { TrellEngine::Log::Info("joystick: touch down"); };
         stick->OnTouchUp = [this] {
             _velocity = {};
-            TrellEngine::Log::Info("joystick: touch up");
+            if (Stage::Text* text = _reading.Get()) text->SetText(kAtRest);
+            const Stage::Vec3 at = GetTransform().Position();
+            TrellEngine::Log::Info(fmt::format(
+                "joystick: touch up, reading \"{}\", hero at ({:.2f}, {:.2f}) {}",
+                _reading ? _reading->GetText() : "", at.x, at.y, InView(at) ? "in view" : "out of view"));
         };
         stick->OnTouchMove = [this](const JoystickData& d) {
             _velocity = Stage::Vec3(d.x, d.y, 0) * (d.power * kSpeed);
@@ -61,12 +70,32 @@ protected:
     void OnFrame() override {
         Stage::Transform& self = GetTransform();
         Stage::Vec3 at = self.Position() + _velocity * Stage::Time::Delta();
-        at.x = std::clamp(at.x, -3.2f, 3.2f);
-        at.y = std::clamp(at.y, -5.8f, 5.8f);
+        const View view = TheView();
+        at.x = std::clamp(at.x, view.left + kHalfSize, view.right - kHalfSize);
+        at.y = std::clamp(at.y, view.bottom + kHalfSize, view.top - kHalfSize);
         self.SetPosition(at);
     }
 
 private:
+    struct View {
+        float left = -1e9f, bottom = -1e9f, right = 1e9f, top = 1e9f;
+    };
+    /// The world rectangle the camera shows at this screen's shape.
+    static View TheView() {
+        const Stage::Camera* camera = Stage::Camera::Main();
+        if (!camera) return {};
+        const Stage::Vec3 low = camera->ScreenToWorldPoint(Stage::Vec2{0, 0});
+        const Stage::Vec3 high = camera->ScreenToWorldPoint(Stage::Vec2{
+            static_cast<float>(Stage::Screen::Width()), static_cast<float>(Stage::Screen::Height())});
+        return {std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+                std::max(low.y, high.y)};
+    }
+    static bool InView(Stage::Vec3 at) {
+        const View view = TheView();
+        return at.x - kHalfSize >= view.left - 1e-3f && at.x + kHalfSize <= view.right + 1e-3f &&
+               at.y - kHalfSize >= view.bottom - 1e-3f && at.y + kHalfSize <= view.top + 1e-3f;
+    }
+
     Stage::Ref<Joystick> _stick;
     Stage::Ref<Stage::Text> _reading;
     Stage::Vec3 _velocity;

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/ResourceStore.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/SceneObject.h"
@@ -119,6 +121,9 @@ void BuildScene3D(Stage::Engine& engine) {
     auto* seeThrough = eye->AddComponent<TrellEngine::SCameraTransparent>();
     seeThrough->RayOffset = {0, 0.5f, 0};
     seeThrough->DistancePercent = 85;  // stops short of the walker's own capsule
+    // Frosted glass rather than a faint film: the wall still reads as a wall in front of it.
+    seeThrough->color = {0.86f, 0.91f, 1.0f, 0.55f};
+    Stage::Instantiate(*Load<Stage::Template>(engine, "Samples/Scene3D/Caption"));
     TrellEngine::ShowFPS::Init();
 }
 

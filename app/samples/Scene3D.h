@@ -2,7 +2,7 @@
 // The 3D sample scene, shared by the sample and its frame benchmark: a capsule walks up and down a
 // street of merged houses while a perspective camera follows it from the side; the walls
 // between them turn see-through while they hide it; the frame rate shows in the top right corner.
-// About 5 000 triangles.
+// About a thousand triangles a frame (WindowFrameBench counts 965).
 
 namespace Stage {
 class Engine;

@@ -1,7 +1,8 @@
 // sample_scene3d: the framework's 3D helpers in one scene. A capsule walks up and down a street;
 // the camera follows it from the side, and each wall between them turns see-through while it
-// hides the walker (SCameraTransparent); the houses and posts are merged into one mesh per material
-// at start (SMeshMergeManager); the frame rate shows in the top right corner (ShowFPS).
+// hides the walker, frosted, (SCameraTransparent); a caption at the top says what is shown; the houses and
+// posts are merged into one mesh per material at start (SMeshMergeManager); the frame rate shows in the top
+// right corner (ShowFPS).
 //   sample_scene3d                        # a window
 //   sample_scene3d --headless --frames 120 --fixed-dt 0.0166667 --screenshot scene3d.png
 

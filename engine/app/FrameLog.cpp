@@ -22,7 +22,8 @@ void FrameLog::Write(std::int64_t finished) {
     const auto* render = _engine.FindModule<RenderSystem>();
     _out << finished << ' ' << _engine.LastFrameWork() * 1000.0 << ' ' << Stage::ResidentMemoryKiB() << ' '
          << (render ? render->LastPresentSeconds() * 1000.0 : 0.0) << ' ' << Picture::TotalRasterCount()
-         << ' ' << Picture::LargestRasterOvershoot() << '\n';
+         << ' ' << Picture::LargestRasterOvershoot() << ' ' << (render ? render->PixelsDrawn() : 0) << ' '
+         << (render ? render->PixelsBlended() : 0) << '\n';
     _out.flush();  // whole lines on disk at any time: a browser's run never closes the file
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // FrameLog: --frame-log FILE, for the benchmarks. One line a frame, "frame work_ms rss_kib
-// present_ms rasters overshoot_px": the main thread's time in that frame without its pacing wait,
-// the process's resident memory after it, the part of that time spent presenting (waiting for the
-// display), the SVG rasterisations made so far, and the most pixels by which any raster so far
-// came out larger than the size it was drawn for.
+// present_ms rasters overshoot_px drawn_px blended_px": the main thread's time in that frame
+// without its pacing wait, the process's resident memory after it, the part of that time spent
+// presenting (waiting for the display), the SVG rasterisations made so far, the most pixels by
+// which any raster so far came out larger than the size it was drawn for, and the pixels the last
+// drawn frame filled and of those blended (from its draw list).
 
 #include <cstdint>
 #include <fstream>

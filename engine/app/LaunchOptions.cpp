@@ -143,6 +143,13 @@ const std::map<std::string, Flag>& Flags() {
               o.frameLogPath = v;
               return std::string();
           }}},
+        {"--shown-frames",
+         {Value::Required,
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--shown-frames needs a folder");
+              o.shownFramesDir = v;
+              return std::string();
+          }}},
         {"--screen",
          {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
@@ -209,7 +216,9 @@ std::string UsageText(const std::string& program, const std::vector<AppFlag>& ap
         "  --screen WxH        screen size in pixels (default 720x1280)\n"
         "  --fps N             frames per second the loop is held to (default: the game's 60)\n"
         "  --frame-log FILE    one line a frame: frame, main-thread ms, resident KiB, present ms,\n"
-        "                      SVG rasterisations so far, largest raster overshoot px\n"
+        "                      SVG rasterisations so far, largest raster overshoot px, pixels drawn,\n"
+        "                      pixels blended\n"
+        "  --shown-frames DIR  write each frame a window shows as DIR/<frame>.rgba (RGBA8, screen size)\n"
         "  --screenshot FILE[@FRAME]\n"
         "                      write frame FRAME (counting from 1) as a PNG; without @FRAME the last\n"
         "                      frame before quitting (headless or windowed)\n"

@@ -31,8 +31,10 @@ struct LaunchOptions {
     std::string scriptPath;
     /// --fps N: the frame rate the loop is held to instead of the game's.
     std::optional<int> fps;
-    /// --frame-log FILE: one line a frame (frame, main-thread ms, resident KiB, present ms).
+    /// --frame-log FILE: one line a frame (frame, main-thread ms, resident KiB, present ms, ...).
     std::string frameLogPath;
+    /// --shown-frames DIR: each frame a window shows, as DIR/<frame>.rgba (design-size RGBA8).
+    std::string shownFramesDir;
 };
 
 /// Whether a flag takes a value: none, one (as "--flag V" or "--flag=V"), or one only after '='.

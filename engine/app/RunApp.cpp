@@ -9,6 +9,7 @@
 #include "engine/app/FrameLog.h"
 #include "engine/app/Script.h"
 #include "engine/app/ScriptPlayer.h"
+#include "engine/app/ShownFrames.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
@@ -147,6 +148,10 @@ int RunEngine(const std::string& program, const App& app, const LaunchOptions& l
     }
     // Nobody sees a headless run's frames: only those written as screenshots are drawn.
     render->SetDrawOnDemand(launch.headless);
+    if (!launch.shownFramesDir.empty() && !WriteShownFrames(*render, launch.shownFramesDir)) {
+        std::cerr << program << ": cannot write shown frames into " << launch.shownFramesDir << "\n";
+        return 2;
+    }
     Input::Install(engine);  // polled input reads from the first frame, UI or not
     Screenshot& screenshot = run->screenshot.emplace(program, launch);
     screenshot.Arm(engine, *render);

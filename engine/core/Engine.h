@@ -181,6 +181,8 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                    SceneLoadMode mode = SceneLoadMode::Single);
     void SetSceneLoader(std::unique_ptr<SceneLoader> loader);
+    /// True while a scene load waits for the end of this frame (or of a later one).
+    bool SceneLoadPending() const { return !_pendingLoads.empty(); }
     /// Scene loads that were accepted but could not be built (a damaged file), so far.
     int FailedSceneLoads() const { return _failedSceneLoads; }
     SceneLoader* GetSceneLoader() const { return _sceneLoader.get(); }

@@ -36,4 +36,8 @@ struct DrawMesh {
     void AddQuad(Vec2 ll, Vec2 lr, Vec2 ur, Vec2 ul, Color color, Vec2 uv0 = {0, 1}, Vec2 uv1 = {1, 0});
 };
 
+/// True when every pixel the mesh draws is opaque (an opaque bitmap, or none, under opaque vertex
+/// colours): drawn without blending it comes out the same, and it hides what lies beneath.
+bool DrawsOpaque(const DrawMesh& mesh);
+
 }  // namespace Stage

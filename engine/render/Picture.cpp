@@ -189,25 +189,30 @@ std::shared_ptr<const Bitmap> Picture::Keep(int width, int height, std::shared_p
 }
 
 std::shared_ptr<const Bitmap> Picture::Later(RasterWorker& worker, int width, int height) {
-    const bool asked = std::any_of(_pending.begin(), _pending.end(),
-                                   [&](const Pending& p) { return p.width == width && p.height == height; });
-    if (!asked) {
+    auto pending = std::find_if(_pending.begin(), _pending.end(),
+                                [&](const Pending& p) { return p.width == width && p.height == height; });
+    if (pending == _pending.end()) {
         auto job = std::make_shared<RasterJob>([decoder = _decoder, source = _source, root = _root,
                                                 w = _width, h = _height, width, height](std::string& error) {
             return DrawSvgAt(*decoder, source, root, w, h, width, height, error);
         });
         // Sizes asked for in passing (a picture growing frame by frame) give way to newer ones.
         if (_pending.size() >= kMostRasters) _pending.erase(_pending.begin());
-        _pending.push_back({width, height, job});
+        _pending.push_back({width, height, job, nullptr});
         worker.Submit(job);
+        pending = std::prev(_pending.end());
     }
-    // Until it comes, the size drawn last stands in, scaled; a picture never drawn shows nothing.
+    // Until it comes, the size drawn last stands in, scaled.
     const auto latest =
         std::max_element(_rasters.begin(), _rasters.end(),
                          [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
     if (latest != _rasters.end()) return latest->bitmap;
-    static const std::shared_ptr<const Bitmap> nothing = std::make_shared<Bitmap>(1, 1);
-    return nothing;
+    // Never drawn: a placeholder the frame about to be shown waits on for the raster itself.
+    if (!pending->placeholder) {
+        pending->placeholder = std::make_shared<Bitmap>(1, 1);
+        worker.Promise(pending->placeholder, pending->job);
+    }
+    return pending->placeholder;
 }
 
 void Picture::TakeFinished(std::int64_t now) {

@@ -51,7 +51,8 @@ public:
     /// aspect (a document whose viewBox has an aspect of its own is rasterised at its aspect,
     /// just covering the size instead); PNG and bitmap pictures always return their own pixels.
     /// Never null. With a raster worker (windowed runs) a new size is drawn on a worker thread;
-    /// until it is ready the size drawn last stands in, scaled (nothing for a first size).
+    /// until it is ready the size drawn last stands in, scaled; for a first size, a placeholder
+    /// that the frame waits on before it is shown (a bounded wait, DrawList).
     std::shared_ptr<const Bitmap> RasterAt(int width, int height);
     /// How many times, and how many pixels, this picture was rasterised (loading included).
     std::int64_t RasterCount() const { return _rasterCount; }
@@ -74,6 +75,7 @@ private:
     struct Pending {
         int width, height;
         std::shared_ptr<class RasterJob> job;
+        std::shared_ptr<const Bitmap> placeholder;  // drawn meanwhile, for a picture never drawn
     };
     /// The raster of that size when there is one (marked as used now), else null.
     std::shared_ptr<const Bitmap> Kept(int width, int height, std::int64_t now);

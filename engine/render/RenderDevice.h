@@ -59,6 +59,20 @@ public:
     /// While on, frames are drawn into a readable frame of the design size and not shown.
     virtual void SetCapture(bool capture) { (void)capture; }
 
+    /// A picture of the whole frame kept on the device, for a part of the frame that stays the
+    /// same from frame to frame (the render system's draw list keeps what a modal screen covers in
+    /// it). BeginLayer sends the draws that follow into the layer until EndLayer, the layer
+    /// cleared black unless `keep` (it then holds what was drawn into it before); false when the
+    /// device keeps none or cannot now (kept pixels that no longer fit the frame, a frame being
+    /// read). DrawLayer copies the layer over the whole frame; false when the layer no longer fits
+    /// the frame (the window was resized): its draws are then to be made again.
+    virtual bool BeginLayer(bool keep) {
+        (void)keep;
+        return false;
+    }
+    virtual void EndLayer() {}
+    virtual bool DrawLayer() { return false; }
+
     /// The last finished frame as RGBA8, rows top first; Width() × Height() × 4 bytes.
     virtual std::vector<std::uint8_t> ReadPixels() = 0;
     /// Writes the last finished frame as a PNG. False (with the reason in `error`) on failure.

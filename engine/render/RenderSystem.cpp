@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/internal/CameraCallIns.h"
+#include "engine/render/internal/DrawList.h"
 #include "engine/render/internal/NullRenderDevice.h"
 #include "engine/render/internal/RasterWorker.h"
 #include "engine/render/internal/RenderDeviceFactory.h"
@@ -56,6 +57,7 @@ RenderSystem::RenderSystem(Engine& engine) : _engine(engine) {
     options.height = engine.ScreenHeight();
     options.title = engine.Options().identity.windowTitle;
     _device = CreateRenderDevice(options);
+    _list = std::make_unique<DrawList>(*_device);
     // A window draws new pictures off the main thread; headless frames stay synchronous.
     if (options.backend == RenderBackend::Window && Platform::HasThreads()) engine.Module<RasterWorker>();
     _inputSystem = engine.AddSystem(FramePhase::Input, [this] {
@@ -95,11 +97,13 @@ void RenderSystem::RemoveCameraHook(HookId id) {
 void RenderSystem::ReplaceDevice(std::unique_ptr<RenderDevice> device) {
     _device = device ? std::move(device)
                      : std::make_unique<NullRenderDevice>(_engine.ScreenWidth(), _engine.ScreenHeight());
+    _list->SetDevice(*_device);
     _framesRendered = 0;
     _drawPending = false;
 }
 
 void RenderSystem::RenderFrame() {
+    _presentSeconds = 0;  // a frame drawn later on demand, or not at all, showed nothing now
     RunHooks();
     if (_drawOnDemand) {
         _drawPending = true;
@@ -116,8 +120,10 @@ void RenderSystem::DrawIfPending() {
     // A frame shown straight in a window cannot be read back: draw the scene again, readable.
     if (_framesRendered > 0 && !_device->KeepsLastFrame()) {
         _device->SetCapture(true);
+        _capturing = true;
         DrawCameras();
         --_framesRendered;  // the same frame, once more
+        _capturing = false;
         _device->SetCapture(false);
     }
 }
@@ -149,14 +155,27 @@ void RenderSystem::DrawCameras() {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
     _drawnMeshes = 0;
-    _device->BeginFrame();
+    _list->BeginFrame();
     for (const Camera* camera : cameras) DrawCamera(*camera);
     for (const auto& [id, hook] : _cameraHooks)
-        if (hook.overlay) hook.overlay(*_device);
+        if (hook.overlay) hook.overlay(*_list);
+    // A window shows nothing until there is something to show, and the scenes the start asks for
+    // are in (the start scene is built at the end of the first frame, the scene it loads at the
+    // end of the next): its first frame on screen is a whole one.
+    const bool shown = _device->HasWindow() && !_capturing;
+    if (shown && _framesShown == 0 && (_list->FrameEmpty() || _engine.SceneLoadPending())) {
+        _list->DiscardFrame();
+        return;
+    }
     const auto presentStart = std::chrono::steady_clock::now();
-    _device->EndFrame();
+    if (_shownFrameSink && shown) {
+        _list->FinishFrame();
+        _shownFrameSink(_engine.FrameCount(), _list->ReadRegion({0, 0, _device->Width(), _device->Height()}));
+    }
+    _list->EndFrame();
     _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - presentStart).count();
     ++_framesRendered;
+    if (shown) ++_framesShown;
 }
 
 void RenderSystem::DrawCamera(const Camera& camera) {
@@ -171,9 +190,9 @@ void RenderSystem::DrawCamera(const Camera& camera) {
                            static_cast<int>(std::lround(viewport.y + viewport.height)) - top};
     for (const auto& [id, hook] : _cameraHooks)
         if (hook.before) hook.before(camera);
-    if (camera.ClearFlags() == CameraClear::SolidColor) _device->Clear(camera.Background(), pixels);
+    if (camera.ClearFlags() == CameraClear::SolidColor) _list->Clear(camera.Background(), pixels);
     for (const auto& [id, hook] : _cameraHooks)
-        if (hook.draw) hook.draw(camera, *_device, pixels);
+        if (hook.draw) hook.draw(camera, *_list, pixels);
 
     _meshes.clear();
     _drawOrder.clear();
@@ -210,12 +229,12 @@ void RenderSystem::DrawCamera(const Camera& camera) {
         } else if (!fullScreen) {
             mesh.clip = viewport;
         }
-        _device->Draw(mesh);
+        _list->Draw(mesh);
         ++_drawnMeshes;
     }
     _meshes.clear();
     for (const auto& [id, hook] : _cameraHooks)
-        if (hook.after) hook.after(camera, *_device, pixels);
+        if (hook.after) hook.after(camera, *_list, pixels);
 }
 
 void RenderSystem::Collect(std::uint32_t mask, const WorldRect& view, const DrawContext& context) {
@@ -241,6 +260,14 @@ void RenderSystem::Collect(std::uint32_t mask, const WorldRect& view, const Draw
 }  // namespace Stage
 
 namespace Stage {
+
+std::int64_t RenderSystem::PixelsDrawn() const {
+    return _list->PixelsDrawn();
+}
+
+std::int64_t RenderSystem::PixelsBlended() const {
+    return _list->PixelsBlended();
+}
 
 bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {
     DrawIfPending();

@@ -60,7 +60,8 @@ public:
     int ScreenWidth() const { return _device->Width(); }
     int ScreenHeight() const { return _device->Height(); }
 
-    /// Lays out and draws one whole frame now; the Render phase calls it once per frame.
+    /// Lays out and draws one whole frame now; the Render phase calls it once per frame. In a
+    /// window no frame is shown until one has something drawn and no scene load waiting.
     void RenderFrame();
 
     /// When on, the Render phase runs the pre-render hooks but leaves drawing to the first read
@@ -76,6 +77,14 @@ public:
     /// Meshes handed to the device in the last frame.
     std::size_t DrawnMeshCount() const { return _drawnMeshes; }
     std::int64_t FramesRendered() const { return _framesRendered; }
+    /// Pixels the last frame drew (clears included), and how many of them were blended: figures
+    /// of the draw list, which leaves out what cannot show.
+    std::int64_t PixelsDrawn() const;
+    std::int64_t PixelsBlended() const;
+    /// Windowed: each frame's pixels (design size, RGBA8) just before it is shown, with its frame
+    /// number, for benchmarks that look for the first whole frame. Reading them back costs time.
+    using ShownFrameSink = std::function<void(std::int64_t frame, const std::vector<std::uint8_t>& pixels)>;
+    void SetShownFrameSink(ShownFrameSink sink) { _shownFrameSink = std::move(sink); }
     /// Seconds the last frame spent showing itself (a window's present, its wait for the
     /// display's refresh included): time the main thread waited rather than worked.
     double LastPresentSeconds() const { return _presentSeconds; }
@@ -96,6 +105,8 @@ private:
 
     Engine& _engine;
     std::unique_ptr<RenderDevice> _device;
+    std::unique_ptr<class DrawList> _list;  // what everything draws through, over _device
+    ShownFrameSink _shownFrameSink;
     Engine::SystemId _renderSystem = 0;
     Engine::SystemId _inputSystem = 0;
     std::vector<Hook> _hooks;
@@ -106,9 +117,11 @@ private:
     std::set<std::uint64_t> _failedRenderables;           // reported once each
     std::size_t _drawnMeshes = 0;
     std::int64_t _framesRendered = 0;
+    std::int64_t _framesShown = 0;  // in a window
     double _presentSeconds = 0;
     bool _drawOnDemand = false;
     bool _drawPending = false;
+    bool _capturing = false;  // drawing a shown frame again, readable
 };
 
 }  // namespace Stage

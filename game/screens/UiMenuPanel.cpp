@@ -93,7 +93,7 @@ void UiMenuPanel::Show() {
 
 void UiMenuPanel::RefreshLabels() {
     const UserData& data = CommonDate::UserData;
-    SetNumber(CoinLab.Get(), data.Coin);
+    UpdateCoin();
     SetNumber(RecordLab.Get(), data.Record);
     SetNumber(GuankaLab.Get(), data.MapId);
 }
@@ -145,7 +145,12 @@ void UiMenuPanel::BtnClick(Stage::SceneObject* btn) {
 }
 
 void UiMenuPanel::UpdateCoin() {
-    SetNumber(CoinLab.Get(), CommonDate::UserData.Coin);
+    _shownCoin = CommonDate::UserData.Coin;
+    SetNumber(CoinLab.Get(), _shownCoin);
+}
+
+void UiMenuPanel::OnFrame() {
+    if (_shownCoin != CommonDate::UserData.Coin) UpdateCoin();
 }
 
 void UiMenuPanel::GameStart() {
@@ -159,6 +164,7 @@ void UiMenuPanel::GameStart() {
 }
 
 void UiMenuPanel::AddCoinHandler(std::int32_t coin) {
+    if (coin <= 0) return;  // a game that paid nothing: no coin flight, no sound
     if (Stage::SceneObject* anim = CoinAnim.Get()) anim->SetActive(true);
     TrellEngine::SSoundManager::PlayOnce(ClipsManager::CoinClip);
     const CoinCredits::Credit credit = CoinCredits::Promise(coin);

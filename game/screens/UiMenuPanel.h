@@ -51,9 +51,14 @@ public:
 protected:
     void OnSetUp() override;
     void OnTearDown() override;
+    /// Coins can land while the menu shows (a video reward paid after the shop closed): the
+    /// label follows the profile.
+    void OnFrame() override;
 
 private:
     void RefreshLabels();
+    /// The count the coin label shows.
+    std::int32_t _shownCoin = -1;
     void ShowAds();
     /// Whether skin 1 or tofu 1 is still locked and PlayCount is a multiple of 3.
     static bool ChooseOffered();

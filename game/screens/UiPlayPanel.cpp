@@ -33,6 +33,7 @@ void UiPlayPanel::OnSetUp() {
     ProgressImg = StageExtend::GetImageByName(self, "Img_Progress");
     TrFlowText = &StageExtend::GetChildByName(self, "Tr_FlowText")->GetTransform();
     FlowTextLab = StageExtend::GetTextByName(self, "Lab_FlowText");
+    TapHintObj = StageExtend::GetChildByName(self, "Obj_TapHint");
 
     const std::int32_t mapId = CommonDate::UserData.MapId;
     if (CurLevelLab) CurLevelLab->SetText(std::to_string(mapId));
@@ -40,6 +41,13 @@ void UiPlayPanel::OnSetUp() {
     TrLevel->Owner().SetActive(!CommonDate::IsWujin);
     TrFlowText->Owner().SetActive(false);
     if (ProgressImg) ProgressImg->SetFillAmount(0);
+    // Until a game has been played to its end, the screen says what a tap does; it breathes.
+    if (CommonDate::UserData.PlayCount == 0) {
+        TapHintObj->SetActive(true);
+        Stage::Tween::LocalScale(TapHintObj->GetTransform(), 1.08f, 0.6f)
+            .SetEase(Stage::Ease::InOutSine)
+            .SetLoops(-1, Stage::LoopMode::Yoyo);
+    }
 
     StageExtend::OnClick(OperateObj.Get(), Stage::WhileLive(this, [](UiPlayPanel& play, Stage::SceneObject*) {
                              play.OnOperate();
@@ -56,6 +64,10 @@ void UiPlayPanel::OnTearDown() {
 
 void UiPlayPanel::OnOperate() {
     if (CommonDate::GameOver) return;
+    if (Stage::SceneObject* hint = TapHintObj.Get(); hint && hint->ActiveSelf()) {
+        Stage::Tween::KillTweensOf(hint->GetTransform());
+        hint->SetActive(false);
+    }
     TrellEngine::Log::Debug("跳跃");
     SceneMgr::Instance()->JumpHandler();
 }
@@ -70,7 +82,7 @@ void UiPlayPanel::AddScore(std::int32_t score) {
         // Formatted, not "+" + to_string: GCC 12 reports a false overlap for that in optimised builds.
         if (FlowTextLab) FlowTextLab->SetText(fmt::format("+{}", score));
         // The earlier flight keeps running: whichever ends first hides the text.
-        Stage::Tween::LocalMove(*flow, {100, 120, 0}, FlowTime)
+        Stage::Tween::LocalMove(*flow, {80, 24, 0}, FlowTime)
             .SetEase(Stage::Ease::OutCirc)
             .OnComplete(
                 Stage::WhileLive(flow, [](Stage::Transform& live) { live.Owner().SetActive(false); }));

@@ -1,7 +1,8 @@
 #pragma once
 // UiPlayPanel: the screen over a running game. A tap on its operating area makes the girl jump; it
 // shows the score with a floating "+points" for each landing and, in level mode, the current and
-// next level with a progress bar. It makes the revive offer once per game. One panel per game:
+// next level with a progress bar, and a tap hint in a first game. It makes the revive offer once
+// per game. One panel per game:
 // the director closes it at once when the game is over.
 
 #include <cstdint>
@@ -32,6 +33,8 @@ public:
     Stage::Ref<Stage::Image> ProgressImg;
     Stage::Ref<Stage::Transform> TrFlowText;
     Stage::Ref<Stage::Text> FlowTextLab;
+    /// "Tap to jump": shown in a player's first game until the first tap.
+    Stage::Ref<Stage::SceneObject> TapHintObj;
     /// The score shown.
     std::int32_t Score = 0;
     /// Whether this game's revive offer has been made.

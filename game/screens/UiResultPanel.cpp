@@ -6,7 +6,9 @@
 #include "bridges/AdManager.h"
 #include "bridges/UMManager.h"
 #include "engine/core/WhileLive.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "framework/events/EventControl.h"
 #include "framework/localisation/MulLanguage.h"
 #include "framework/log/Log.h"
@@ -59,6 +61,15 @@ void UiResultPanel::OnSetUp() {
     const Girl* girl = SceneMgr::Instance()->GirlScript.Get();
     Coin = girl ? girl->Score : 0;
     SetText(CoinLab, std::to_string(Coin));
+    // Nothing to double or to receive: no button pretends to pay, and the way home takes its place.
+    if (Coin <= 0) {
+        Stage::SceneObject* ad = StageExtend::GetChildByName(self, "Btn_Ad");
+        ad->SetActive(false);
+        if (Stage::UiRect* home =
+                StageExtend::GetRectTransform(StageExtend::GetChildByName(self, "Btn_Menu")))
+            if (const Stage::UiRect* offer = StageExtend::GetRectTransform(ad))
+                home->SetAnchoredPosition(offer->AnchoredPosition());
+    }
     if (CommonDate::IsWujin)
         SetUpEndless(girl ? girl->Level : 0);
     else
@@ -90,9 +101,17 @@ void UiResultPanel::SetUpLevel() {
         AddSaturating(mapId, 1);
     } else {
         SetText(TitleLab, MulLanguage::GetStr({"闯关失败", "Failed", "失敗"}));
+        LookLost();
     }
     // A won and a lost level differ at a glance: a burst over the card, or a dizzy tofu on it.
     ShowEmblem(CommonDate::IsWin ? "Img_Won" : "Img_Lost");
+}
+
+void UiResultPanel::LookLost() {
+    Stage::SceneObject* self = &Owner();
+    if (Stage::Image* card = StageExtend::GetImageByName(self, "Card")) card->SetColor(LostCard);
+    if (Stage::Image* dim = StageExtend::GetImageByName(self, "Dim")) dim->SetColor(LostDim);
+    if (Stage::Text* title = TitleLab.Get()) title->SetColor(LostTitle);
 }
 
 void UiResultPanel::ShowEmblem(const char* name) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "framework/ui/UiPanel.h"
@@ -21,6 +22,11 @@ namespace Mirel {
 class UiResultPanel : public TrellEngine::UI::UiPanel {
 public:
     static constexpr const char* MenuPath = "UI/UIMenu/UiMenuPanel";
+    /// A lost level's card, backdrop and title turn cool (the card and backdrop colours tint
+    /// their pictures), where a win keeps the warm cream.
+    static constexpr Stage::Color LostCard{0.86f, 0.87f, 0.95f, 1};
+    static constexpr Stage::Color LostDim{0.46f, 0.47f, 0.58f, 1};
+    static constexpr Stage::Color LostTitle{0.36f, 0.39f, 0.55f, 1};
 
     Stage::Ref<Stage::Text> CoinLab;
     Stage::Ref<Stage::Text> ContentLab;
@@ -46,6 +52,8 @@ private:
     /// Shows the card's emblem named `name`; both start hidden.
     void ShowEmblem(const char* name);
     void SetUpLevel();
+    /// The cool colours of a lost level.
+    void LookLost();
     /// Sends "AddCoin" with `coins` when `pay`, closes at once and returns to the menu.
     void Leave(bool pay, std::int32_t coins);
     static void SetText(const Stage::Ref<Stage::Text>& label, const std::string& text);

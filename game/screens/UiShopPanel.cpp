@@ -56,6 +56,10 @@ void UiShopPanel::OnSetUp() {
     TrToufuItems = &StageExtend::GetChildByName(self, "ToufuItems")->GetTransform();
     CostLab = StageExtend::GetTextByName(self, "Lab_Cost");
     CoinLab = StageExtend::GetTextByName(self, "Lab_Coin");
+    if (const Stage::Text* cost = CostLab.Get()) {
+        _costAt = cost->Owner().GetTransform().LocalPosition();
+        _costColor = cost->GetColor();
+    }
     BindItems(TrSkinItems.Get(), true);
     BindItems(TrToufuItems.Get(), false);
 }
@@ -78,6 +82,7 @@ void UiShopPanel::Show() {
     RefreshSkinItems();
     RefreshToufuItems();
     ShowCoin();
+    RestCost();
 }
 
 void UiShopPanel::Hide() {
@@ -153,6 +158,7 @@ void UiShopPanel::Purchase() {
     UserData& data = CommonDate::UserData;
     if (data.Coin < Cost) {
         Log::Debug("金币不足！");
+        ShakeCost();
         return;
     }
     std::vector<std::int32_t>& owned = IsSkin ? data.NnLockSkins : data.NnLockToufus;
@@ -200,6 +206,29 @@ void UiShopPanel::AddCoinHandler(std::int32_t coin) {
 
 void UiShopPanel::ShowCoin() {
     if (Stage::Text* label = CoinLab.Get()) label->SetText(std::to_string(CommonDate::UserData.Coin));
+}
+
+void UiShopPanel::ShakeCost() {
+    Stage::Text* label = CostLab.Get();
+    if (!label) return;
+    RestCost();
+    label->SetColor(ShortColor);
+    Stage::Transform& tr = label->Owner().GetTransform();
+    Stage::SequenceHandle shake = Stage::Tween::NewSequence();
+    for (float dx : ShakeOffsets)
+        shake.Append(Stage::Tween::LocalMoveX(tr, _costAt.x + dx, ShakeStep).SetEase(Stage::Ease::Linear));
+    shake.AppendCallback(Stage::WhileLive(this, [](UiShopPanel& shop) {
+        if (Stage::Text* cost = shop.CostLab.Get()) cost->SetColor(shop._costColor);
+    }));
+}
+
+void UiShopPanel::RestCost() {
+    Stage::Text* label = CostLab.Get();
+    if (!label) return;
+    Stage::Transform& tr = label->Owner().GetTransform();
+    Stage::Tween::KillTweensOf(tr);
+    tr.SetLocalPosition(_costAt);
+    label->SetColor(_costColor);
 }
 
 void UiShopPanel::ShowCost() {

@@ -23,6 +23,11 @@ public:
     static constexpr std::int32_t AdReward = 200;
     /// Seconds between the video's end and the coins on the label.
     static constexpr float CoinDelay = 1.5f;
+    /// A purchase short of coins shakes the price sideways by these offsets (design pixels),
+    /// one every ShakeStep seconds, in this colour, then it rests again.
+    static constexpr float ShakeOffsets[] = {16, -14, 11, -8, 5, 0};
+    static constexpr float ShakeStep = 0.05f;
+    static constexpr Stage::Color ShortColor{0.5f, 0.1f, 0.12f, 1};
 
     Stage::Ref<Stage::SceneObject> SkinBtn;
     Stage::Ref<Stage::SceneObject> ToufuBtn;
@@ -59,6 +64,13 @@ private:
     void ItemClicked(Stage::SceneObject* item, bool isSkin);
     void ShowCoin();
     void ShowCost();
+    /// Shakes the price and tints it: the coins do not reach it.
+    void ShakeCost();
+    /// The price label back where and how the template has it.
+    void RestCost();
+
+    Stage::Vec3 _costAt;
+    Stage::Color _costColor;
 };
 
 }  // namespace Mirel

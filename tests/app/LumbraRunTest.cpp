@@ -194,10 +194,12 @@ TEST_F(LumbraRun, ScreenshotsAreWrittenHeadlessAtTheAskedFrameOrTheLast) {
         << bad.output;
 }
 
-TEST_F(LumbraRun, TheFrameLogHasALineAFrameWithTheRasterisationsSoFar) {
+TEST_F(LumbraRun, TheFrameLogHasALineAFrameWithTheRasterisationsAndPixelsSoFar) {
     const fs::path log = dir / "frames.txt";
-    const RunResult r = RunLumbra("--headless --frames 40 --fixed-dt 0.0166667 --data-dir " + dir.string() +
-                                  " --frame-log " + log.string());
+    // Headless, only the frame pictured is drawn: the pixel columns count from there.
+    const RunResult r =
+        RunLumbra("--headless --frames 40 --fixed-dt 0.0166667 --data-dir " + dir.string() + " --frame-log " +
+                  log.string() + " --screenshot " + (dir / "at20.png").string() + "@20");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     std::ifstream in(log);
     std::int64_t frame = 0, rasters = 0;
@@ -206,8 +208,9 @@ TEST_F(LumbraRun, TheFrameLogHasALineAFrameWithTheRasterisationsSoFar) {
         std::int64_t n = 0, rss = 0, count = 0;
         double work = 0, present = 0;
         int overshoot = -1;
+        std::int64_t drawn = -1, blended = -1;
         std::string rest;
-        ASSERT_TRUE(fields >> n >> work >> rss >> present >> count >> overshoot) << line;
+        ASSERT_TRUE(fields >> n >> work >> rss >> present >> count >> overshoot >> drawn >> blended) << line;
         EXPECT_FALSE(fields >> rest) << line;
         EXPECT_EQ(n, frame + 1) << line;
         EXPECT_GE(work, present) << line;
@@ -216,6 +219,12 @@ TEST_F(LumbraRun, TheFrameLogHasALineAFrameWithTheRasterisationsSoFar) {
         // A raster covers its size at the picture's aspect by at most a pixel, or is stretched to it.
         EXPECT_GE(overshoot, 0) << line;
         EXPECT_LE(overshoot, 1) << line;
+        if (n >= 20)
+            EXPECT_GE(drawn, 720 * 1280) << line;  // the menu covers the screen
+        else
+            EXPECT_EQ(drawn, 0) << line;
+        EXPECT_GE(blended, 0) << line;
+        EXPECT_LT(blended, drawn + 1) << line;
         frame = n;
         rasters = count;
     }

@@ -49,8 +49,8 @@ protected:
         return out;
     }
 
-    static constexpr Stage::Vec2 VideoUrlButton{600, 688};
-    static constexpr Stage::Vec2 VideoCloseButton{684, 375};
+    static constexpr Stage::Vec2 VideoUrlButton{618, 565};
+    static constexpr Stage::Vec2 VideoCloseButton{673, 362};
     std::string error;
     TrellAdManager* manager = nullptr;
 };

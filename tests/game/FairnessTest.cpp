@@ -142,10 +142,10 @@ class JumpMoments : public testing::TestWithParam<float> {};
 
 // Tapping at every frame from the block's spawn: each jump ends in a landing or a hit, and
 // centred landings sit in the middle of the landing window with near-edge ones on both sides, so
-// the best timing is never the one next to a hit.
+// the best timing is never the one next to a hit; a late tap costs as much as an early one.
 TEST_P(JumpMoments, CentredLandingsSitInTheMiddleOfTheLandingWindow) {
     const float speed = GetParam();
-    const std::size_t centredNeeded = speed <= 0.5f ? 8 : 4;
+    const std::size_t centredNeeded = speed <= 0.5f ? 8 : 6;
     GameScene game;
     Stage::Random::Seed(3);
     CommonDate::IsWujin = true;
@@ -166,6 +166,16 @@ TEST_P(JumpMoments, CentredLandingsSitInTheMiddleOfTheLandingWindow) {
         ASSERT_NE(before, std::string::npos) << "no near-edge landing before the centred ones";
         ASSERT_NE(after, std::string::npos) << "no near-edge landing after the centred ones";
         EXPECT_EQ(moments.substr(before, after - before).find('h'), std::string::npos);
+        // The landing window around them: as many forgiving frames after the centred run as
+        // before it, give or take a few; taps later than that are hits.
+        const std::size_t first = moments.find_last_of('h', from) + 1;
+        const std::size_t last = moments.find('h', to);
+        ASSERT_NE(last, std::string::npos);
+        const std::size_t early = from - first, late = last - to;
+        std::cout << "[ figures  ] speed " << speed << (dir == 1 ? " left:  " : " right: ") << "early "
+                  << early << ", centred " << to - from << ", late " << late << " frames\n";
+        EXPECT_LE(late, early + 3);
+        EXPECT_GE(late + 6, early);
     }
 }
 

@@ -47,7 +47,9 @@ TEST(GameAssets, EveryGirlSkinHasTheNineStatesAndHerFeetBox) {
         auto* feet = girl->Get<Stage::BoxCollider2D>();
         ASSERT_TRUE(feet && girl->Get<Stage::Rigidbody2D>());
         EXPECT_FALSE(feet->IsTrigger());
-        EXPECT_EQ(feet->Size(), (Stage::Vec2{1.4f, 0.4f}));
+        // Her shoes, standing on her origin: the bottom of the box is her soles.
+        EXPECT_EQ(feet->Size(), (Stage::Vec2{0.4f, 0.4f}));
+        EXPECT_EQ(feet->Offset(), (Stage::Vec2{0, 0.2f}));
         auto* body = StageExtend::GetChildByName(girl, "Body")->Get<Stage::Sprite>();
         ASSERT_TRUE(body && body->GetPicture()) << id;
         Stage::Destroy(girl);

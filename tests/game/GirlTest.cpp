@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 
 #include "bridges/SDKManager.h"
 #include "engine/anim/Animator.h"
@@ -119,15 +120,143 @@ TEST(Girl, ASideHitEndsTheGameStopsTheJumpAndAsksForARevive) {
     EXPECT_FALSE(game.TheGirl().IsTrigger);
     EXPECT_EQ(game.TheGirl().Anim->CurrentState(), "hit_right");
     EXPECT_EQ(TofuState(game.Spawner().DoufuObj.Get()), "doufu_hit_left");
-    game.World().StepSeconds(1.5);
-    // Thrown right and up to 1; the jump's rise to 2.2 and its fall to 0 did not go on.
+    game.World().Step(41);
+    // Thrown right and up, coming down to 1; the jump's rise to 2.2 and its fall to 0 did not go on.
     EXPECT_FLOAT_EQ(game.TheGirl().GetTransform().LocalPosition().x, 2);
-    EXPECT_FLOAT_EQ(game.TheGirl().GetTransform().LocalPosition().y, 1);
+    EXPECT_NEAR(game.TheGirl().GetTransform().LocalPosition().y, 1, 0.1);
+    EXPECT_GE(game.TheGirl().GetTransform().LocalPosition().y, 1);
+    game.World().StepSeconds(0.8);
     ASSERT_EQ(game.FuhuoTimes.size(), 1u);
     EXPECT_NEAR(game.FuhuoTimes[0] - hitAt, 1.0, 1.5 / 60);
     // The block stopped where it was and no other block came.
     EXPECT_FALSE(game.BlockAnimator().Enabled());
     EXPECT_TRUE(game.TheGirl().IsJump);
+}
+
+/// How far her head is above the bottom of the tallest view (a 1080 x 2340 phone), world units.
+float HeadOverTheBottomOfTheView(GameScene& game) {
+    const Stage::Transform& tr = game.TheGirl().GetTransform();
+    return tr.Position().y + 2.2f * tr.LossyScale().y + 3.6f * 2340 / 1080;
+}
+
+// A hit throws her up and sideways as before, then knocks her off the stack: clear of the top
+// block's end and down out of view, where the end-of-game zoom does not bring her back; a revive
+// puts her back on top of the stack.
+TEST(Girl, AHitKnocksHerOffTheStackOutOfViewAndAReviveSetsHerBackOnTop) {
+    for (int floors : {0, 3, 12}) {
+        SCOPED_TRACE(testing::Message() << floors << " floors");
+        GameScene game;
+        game.Start(true);
+        for (int n = 0; n < floors; ++n) {
+            ASSERT_EQ(game.LandAt(n % 2 == 0 ? 280 : -150), Outcome::Landed);
+            ASSERT_TRUE(game.WaitForBlock());
+        }
+        game.World().StepSeconds(0.3);
+        game.HoldBlockAt(-900);
+        game.Director().JumpHandler();
+        game.World().Step(2);
+        game.HoldBlockAt(-330);  // its right side reaches her feet
+        ASSERT_EQ(game.StepUntilOutcome(1.0), Outcome::Hit);
+        game.World().StepSeconds(1.6);
+        const Stage::Transform& girl = game.TheGirl().GetTransform();
+        const Stage::Transform& top =
+            *game.Director().TrProps->Child(game.Director().TrProps->ChildCount() - 1);
+        EXPECT_GT(girl.Position().x - top.Position().x,
+                  (300 + 50) * top.LossyScale().x);  // its end, her half width
+        EXPECT_LT(HeadOverTheBottomOfTheView(game), 0);
+        EXPECT_FALSE(Stage::Tween::IsTweening(girl));
+        game.Director().GameOver();
+        game.World().StepSeconds(0.5);
+        EXPECT_LT(HeadOverTheBottomOfTheView(game), 0);
+    }
+    GameScene game;
+    game.Start(true);
+    ASSERT_EQ(game.LandAt(0), Outcome::Landed);
+    ASSERT_TRUE(game.WaitForBlock());
+    game.World().StepSeconds(0.3);
+    game.HoldBlockAt(-900);
+    game.Director().JumpHandler();
+    game.World().Step(2);
+    game.HoldBlockAt(-330);
+    ASSERT_EQ(game.StepUntilOutcome(1.0), Outcome::Hit);
+    game.World().StepSeconds(0.9);  // falling
+    game.Director().FuhuoHandler();
+    game.World().StepSeconds(1.0);
+    EXPECT_EQ(game.TheGirl().GetTransform().LocalPosition(), (Stage::Vec3{0, 0, 0}));
+    EXPECT_EQ(game.TheGirl().Anim->CurrentState(), "ready");
+}
+
+// Frame by frame through a jump onto a block: the landing (sound, tofu face, floor label,
+// sparkle) fires on the frame her soles reach the block's top, within one frame's fall, and from
+// then on her soles stay on that block while the desk sinks.
+TEST(Girl, TheLandingIsTheFrameHerFeetMeetTheBlock) {
+    for (float px : {0.0f, 200.0f, -305.0f}) {
+        SCOPED_TRACE(testing::Message() << "block at " << px);
+        GameScene game;
+        game.Start(true);
+        // Up above the block's top, then the block is put under her.
+        game.HoldBlockAt(-900);
+        game.Director().JumpHandler();
+        game.World().Step(20);
+        game.HoldBlockAt(px);
+        const Stage::Transform& girl = game.TheGirl().GetTransform();
+        const float scale = game.Director().TrProps->LossyScale().y;
+        const float blockTop =
+            StageExtend::GetChildByName(&game.Block(), "TrProp")->GetTransform().Position().y + 100 * scale;
+        float previous = girl.Position().y;
+        int frames = 0;
+        while (game.TheGirl().Level == 0 && frames < 120) {
+            previous = girl.Position().y;
+            game.World().Step();
+            ++frames;
+        }
+        ASSERT_EQ(game.TheGirl().Level, 1);
+        // The frame before, her soles were still above the top, and not by more than what she
+        // falls in a frame now; on the landing frame they are on it.
+        const float fallPerFrame = 2 * Girl::JumpHeight / Girl::FallTime / 60 * girl.LossyScale().y;
+        EXPECT_GT(previous, blockTop);
+        EXPECT_LT(previous - blockTop, fallPerFrame * 1.5f);
+        std::cout << "[ figures  ] block at " << px << ": landing on frame " << frames
+                  << " of the fall watch; soles " << (previous - blockTop) * 100 / scale / 100
+                  << " px above its top the frame before (a frame's fall: "
+                  << fallPerFrame * 100 / scale / 100 << " px)\n";
+        const Stage::Transform& landed = *game.Director().TrProps->Child(1);
+        EXPECT_NEAR(landed.Position().y + 100 * scale, blockTop, 0.02);
+        for (int i = 0; i < 20; ++i) {
+            EXPECT_NEAR(girl.Position().y, landed.Position().y + 100 * scale, 1e-3) << "frame " << i;
+            game.World().Step();
+        }
+        EXPECT_NEAR(girl.LocalPosition().y, 0, 1e-3);
+    }
+}
+
+// A landing at any offset leaves the landed block exactly where the sliding one was: nothing
+// moves sideways under her, and the sliding block is not drawn beside its landed copy.
+TEST(Girl, ALandedBlockStaysWhereSheLandedOnIt) {
+    for (float px : {0.0f, 120.0f, -260.0f, 305.0f, -315.0f}) {
+        SCOPED_TRACE(testing::Message() << "block at " << px);
+        GameScene game;
+        game.Start(true);
+        game.HoldBlockAt(-900);
+        game.Director().JumpHandler();
+        game.World().Step(20);
+        game.HoldBlockAt(px);
+        Stage::SceneObject* sliding = &game.Block();
+        const float carriedX = StageExtend::GetChildByName(sliding, "TrProp")->GetTransform().Position().x;
+        ASSERT_EQ(game.StepUntilOutcome(), Outcome::Landed);
+        const Stage::Transform& landed = *game.Director().TrProps->Child(1);
+        EXPECT_FLOAT_EQ(landed.Position().x, carriedX);
+        game.World().StepSeconds(0.5);
+        EXPECT_FLOAT_EQ(landed.Position().x, carriedX);
+    }
+    // An ended block is hidden at once, before the frame's drawing, though it is destroyed only
+    // at the frame's end.
+    GameScene game;
+    game.Start(true);
+    Stage::SceneObject* ended = &game.Block();
+    game.Spawner().FinishHandler();
+    EXPECT_TRUE(ended->IsMarkedForDestruction());
+    EXPECT_FALSE(ended->ActiveInHierarchy());
 }
 
 TEST(Girl, TheSlidingBlockStopsAfterAHit) {

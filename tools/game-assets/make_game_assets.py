@@ -12,6 +12,7 @@ def w(path, obj, compact_keys=False):
     import re
     txt = re.sub(r'\[\s+([-\d.e]+),\s+([-\d.e]+|true|false|"[^"]*")\s+\]', r'[\1, \2]', txt)
     txt = re.sub(r'\[\s+([-\d.e]+),\s+([-\d.e]+),\s+([-\d.e]+)\s+\]', r'[\1, \2, \3]', txt)
+    txt = re.sub(r'\[\s+("[^"]*"(?:,\s+"[^"]*")*)\s+\]', lambda m: '[' + re.sub(r',\s+', ', ', m.group(1)) + ']', txt)
     open(full, 'w').write(txt + '\n')
 
 def curve(path, prop, keys, interp='smooth'):
@@ -83,12 +84,13 @@ clips['doufu_hit_right'] = tofu('face_dizzy', shake(-1))
 # ---------------- block slide ----------------
 # Times at speed 1 (the spawner slows the clip down to 0.5). The block creeps in while it is the
 # cue for the tap, dashes under her while she is in the air, is slowest where a landing is centred
-# and stops near the far edge: centred landings sit in the middle of the landing window with
-# near-edge ones on both sides, and it can never slip wholly under her (its far end stops short of
-# her feet). Her contact with a sliding block starts at about 320 px from its centre.
-SLIDE_KNOTS = [(0, -720), (0.2, -610), (1.40, -360), (1.44, -325), (1.465, -300),   # creep, arrival
-               (1.565, -50), (1.645, 50),                                          # centred zone
-               (1.755, 300), (1.84, 312)]                                          # far edge, stop
+# and stops just past the reach of her feet: as long from her reach to the centred zone as from
+# the centred zone out of reach again, so a late tap costs as much as an early one. Her contact with
+# a sliding block's top reaches 320 px from its centre; where it stops (336) the trailing side
+# still covers her feet, so a jump that comes down after the stop is a hit, never a miss.
+SLIDE_KNOTS = [(0, -720), (0.2, -610), (1.40, -360), (1.425, -320),                 # creep, arrival
+               (1.57, -50), (1.68, 50),                                            # centred zone
+               (1.775, 300), (1.815, 320), (1.84, 336)]                            # far edge, stop
 SLIDE = SLIDE_KNOTS[-1][0]
 
 def monotone_cubic(knots):
@@ -148,7 +150,10 @@ role_base = {
   'name': 'role_base',
   'components': [
     {'type': 'Rigidbody2D', 'bodyType': 'Kinematic', 'gravityScale': 0},
-    {'type': 'BoxCollider2D', 'size': [1.4, 0.4], 'offset': [0, 0]},
+    # her feet box (her shoes, 40 px wide) stands on her origin, so a landing is the frame her soles
+    # meet the block's top; with the 600 px strip her reach is 320 px, and at a landing 300 px off
+    # the block's centre her inner shoe is still on its end
+    {'type': 'BoxCollider2D', 'size': [0.4, 0.4], 'offset': [0, 0.2]},
     {'type': 'Animator', 'states': states, 'defaultState': 'idle'}],
   'children': [
     {'name': 'Shadow', 'components': [sprite('Sprites/Scene/shadow', None, 9)]},
@@ -205,11 +210,11 @@ prop_r = {
   'components': [{'type': 'Animator', 'states': {'slide': 'Anim/prop_slide_r'}, 'defaultState': 'slide'}],
   'children': [
     {'name': 'TrProp', 'transform': {'position': [0, TOP, 0]}},
-    # centre of the block; the strip is its top face, 90..110 over the block's foot
-    trigger('DropTrigger', 'DropTrigger', [0, TOP + 50, 0], [500, 20], [0, 50]),
+    # centre of the block; the strip is its top face (the block is 600 wide), 90..110 over its foot
+    trigger('DropTrigger', 'DropTrigger', [0, TOP + 50, 0], [600, 20], [0, 50]),
     # the lower 76 px of each side, reaching 32 px past the strip's ends
-    trigger('LeftHitTrigger', 'LeftHitTrigger', [-256, TOP + 38, 0], [52, 76], [0, 0]),
-    trigger('RightHitTrigger', 'RightHitTrigger', [256, TOP + 38, 0], [52, 76], [0, 0])]}
+    trigger('LeftHitTrigger', 'LeftHitTrigger', [-306, TOP + 38, 0], [52, 76], [0, 0]),
+    trigger('RightHitTrigger', 'RightHitTrigger', [306, TOP + 38, 0], [52, 76], [0, 0])]}
 w('Prop/Prop_R.tpl', prop_r)
 w('Prop/Prop_L.tpl', {'base': 'Prop/Prop_R', 'components': [{'type': 'Animator', 'states': {'slide': 'Anim/prop_slide_l'}}]})
 
@@ -222,7 +227,8 @@ w('TX/TX_Win.tpl', {'name': 'TX_Win', 'components': [{'type': 'Animator', 'state
 # ---------------- the game scene ----------------
 scene = {'roots': [
   {'name': 'Main Camera', 'transform': {'position': [0, 0, -10]},
-   'components': [{'type': 'Camera', 'orthographicSize': 6.4, 'depth': 0, 'clearFlags': 'SolidColor', 'background': '#fff6e6'},
+   'components': [{'type': 'Camera', 'orthographicSize': 6.4, 'depth': 0, 'clearFlags': 'SolidColor', 'background': '#fff6e6',
+                   'cullingMask': ['Default', 'TransparentFX', 'Ignore Raycast', 'Water']},
                   {'type': 'CameraFit'}]},
   {'name': 'Background', 'components': [sprite('Sprites/Scene/background', None, -100), {'type': 'BackgroundFit'}]},
   {'name': 'Game', 'components': [{'type': 'SceneMgr'}], 'children': [
@@ -238,6 +244,7 @@ scene = {'roots': [
               {'name': 'Ribbon', 'transform': {'scale': [100, 100, 1]},
                'components': [sprite('Sprites/Scene/finish', [0.5, 0.3333], 3)]}]}]},
           {'name': 'Tr_Role', 'transform': {'scale': [100, 100, 1]}},
-          {'name': 'Tr_CreateProps', 'components': [{'type': 'CreateProps'}]}]}]}]}]}]}
+          {'name': 'Tr_CreateProps', 'components': [{'type': 'CreateProps'}]}]}]}]}]},
+  {'name': 'TrellAdManager', 'components': [{'type': 'TrellAdManager'}]}]}
 w('Scenes/game.scene', scene)
 print('ok')

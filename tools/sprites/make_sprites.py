@@ -305,11 +305,16 @@ def tofu_face(kind):
     raise ValueError(kind)
 
 
+# A stacked block's width: wide enough that her feet still stand on its end at a landing 3.0 off
+# its centre (the near-edge reaction), with the block's triggers matched to it in the templates.
+SLAB_W = 600
+
+
 def tofu():
     for n in range(len(DOUFU)):
-        face = [f'<g transform="translate({250 - FACE_W // 2} 30)">'] + tofu_face("idle") + ["</g>"]
-        write(f"Doufu/doufu_{n}.svg", 500, 100, slab(500, 100, n) + face)
-        write(f"Doufu/doufu_{n}_blank.svg", 500, 100, slab(500, 100, n))
+        face = [f'<g transform="translate({SLAB_W // 2 - FACE_W // 2} 30)">'] + tofu_face("idle") + ["</g>"]
+        write(f"Doufu/doufu_{n}.svg", SLAB_W, 100, slab(SLAB_W, 100, n) + face)
+        write(f"Doufu/doufu_{n}_blank.svg", SLAB_W, 100, slab(SLAB_W, 100, n))
         cube = [f'<g transform="translate(10 24)">'] + slab(140, 112, n, 26) + [
             f'<g transform="translate(10 34)">'] + tofu_face("idle") + ["</g></g>"]
         write(f"Doufu/doufu_{n}_icon.svg", 160, 160, cube)

@@ -28,7 +28,7 @@
         },
         {
           "type": "BoxCollider2D",
-          "size": [500, 20],
+          "size": [600, 20],
           "offset": [0, 50],
           "isTrigger": true
         },
@@ -40,7 +40,7 @@
     {
       "name": "LeftHitTrigger",
       "transform": {
-        "position": [-256, 246, 0]
+        "position": [-306, 246, 0]
       },
       "components": [
         {
@@ -61,7 +61,7 @@
     {
       "name": "RightHitTrigger",
       "transform": {
-        "position": [256, 246, 0]
+        "position": [306, 246, 0]
       },
       "components": [
         {

@@ -8,8 +8,8 @@
     },
     {
       "type": "BoxCollider2D",
-      "size": [1.4, 0.4],
-      "offset": [0, 0]
+      "size": [0.4, 0.4],
+      "offset": [0, 0.2]
     },
     {
       "type": "Animator",

@@ -37,6 +37,7 @@ RasterWorker::~RasterWorker() {
     for (std::thread& thread : _threads) thread.join();
     for (const auto& weak : left)
         if (const auto job = weak.lock()) job->Abandon();
+    _done.notify_all();
     if (_format) SDL_FreeFormat(_format);
 }
 
@@ -55,6 +56,61 @@ void RasterWorker::Submit(const std::shared_ptr<RasterJob>& job) {
 std::size_t RasterWorker::Backlog() const {
     std::lock_guard lock(_mutex);
     return _queue.size() + _running;
+}
+
+void RasterWorker::Promise(const std::shared_ptr<const Bitmap>& placeholder,
+                           const std::shared_ptr<RasterJob>& job) {
+    DropEndedPromises();
+    _promises.push_back({placeholder, job});
+}
+
+bool RasterWorker::HasPromises() {
+    DropEndedPromises();
+    return !_promises.empty();
+}
+
+void RasterWorker::DropEndedPromises() {
+    std::erase_if(_promises, [](const Promised& p) { return p.placeholder.expired() || p.job.expired(); });
+}
+
+std::shared_ptr<const Bitmap> RasterWorker::AwaitPromised(const Bitmap* placeholder,
+                                                          std::chrono::steady_clock::time_point deadline) {
+    const auto promised = std::find_if(_promises.begin(), _promises.end(), [&](const Promised& p) {
+        return p.placeholder.lock().get() == placeholder;
+    });
+    if (promised == _promises.end()) return nullptr;
+    const std::shared_ptr<RasterJob> job = promised->job.lock();
+    if (!job) {
+        _promises.erase(promised);
+        return nullptr;
+    }
+    // The waiting thread draws queued jobs too: it has nothing else to do meanwhile.
+    while (!job->Ready() && !job->Abandoned() && std::chrono::steady_clock::now() < deadline) {
+        if (RunOneHere()) continue;
+        std::unique_lock lock(_mutex);
+        _done.wait_until(lock, deadline, [&] { return job->Ready() || job->Abandoned(); });
+    }
+    if (!job->Ready()) return nullptr;
+    _promises.erase(promised);
+    return job->Result();
+}
+
+bool RasterWorker::RunOneHere() {
+    std::shared_ptr<RasterJob> job;
+    {
+        std::lock_guard lock(_mutex);
+        while (!job && !_queue.empty()) {
+            job = _queue.front().lock();
+            _queue.pop_front();
+        }
+        if (!job) return false;
+        ++_running;
+    }
+    job->Run();
+    std::lock_guard lock(_mutex);
+    --_running;
+    _done.notify_all();
+    return true;
 }
 
 RasterWorker* RasterWorker::OfCurrentEngine() {
@@ -79,6 +135,7 @@ void RasterWorker::Work() {
         job->Run();
         lock.lock();
         --_running;
+        _done.notify_all();
     }
 }
 

@@ -10,6 +10,7 @@
 // jobs finish and marks the queued ones abandoned, so their owners draw them themselves.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -69,20 +70,42 @@ public:
     /// Jobs queued or running (a figure for tests and benchmarks).
     std::size_t Backlog() const;
 
+    /// A picture's first raster: `placeholder` is drawn in its place until `job` is done, and a
+    /// frame about to be shown may wait for it (AwaitPromised). Main thread only, like the two
+    /// below.
+    void Promise(const std::shared_ptr<const Bitmap>& placeholder, const std::shared_ptr<RasterJob>& job);
+    /// Whether a promise is still open (those of ended pictures are dropped here).
+    bool HasPromises();
+    /// The raster promised for `placeholder`, waiting for it until `deadline`; null when the
+    /// bitmap is no placeholder, or its raster failed or is not done by then.
+    std::shared_ptr<const Bitmap> AwaitPromised(const Bitmap* placeholder,
+                                                std::chrono::steady_clock::time_point deadline);
+
     /// The current engine's worker; null without an engine or when it draws synchronously.
     static RasterWorker* OfCurrentEngine();
     static int DefaultThreads();
 
 private:
     void Work();
+    /// Takes the next queued job and draws it on the calling thread; false when none is queued.
+    bool RunOneHere();
+    /// Forgets the promises of pictures that ended (or gave the size up).
+    void DropEndedPromises();
+
+    struct Promised {
+        std::weak_ptr<const Bitmap> placeholder;
+        std::weak_ptr<RasterJob> job;
+    };
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;
+    std::condition_variable _done;  // a job finished
     std::deque<std::weak_ptr<RasterJob>> _queue;
     std::size_t _running = 0;
     bool _stopping = false;
     std::vector<std::thread> _threads;
     SDL_PixelFormat* _format = nullptr;  // held for the workers' life
+    std::vector<Promised> _promises;     // main thread only
 };
 
 }  // namespace Stage

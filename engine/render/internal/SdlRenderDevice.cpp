@@ -80,22 +80,31 @@ public:
         }
         // Upright quads land on whole pixels: edges stay crisp, and the software renderer blits
         // an unscaled upright quad instead of filling two triangles (several times faster).
-        if (IsUprightQuads(mesh)) {
+        const bool upright = IsUprightQuads(mesh);
+        if (upright) {
             for (SDL_Vertex& v : _vertices) v.position = {std::round(v.position.x), std::round(v.position.y)};
             for (std::size_t q = 0; q < _vertices.size(); q += 4) ClockwiseFromTopLeft(&_vertices[q]);
         }
-        const TextureEntry* entry = mesh.bitmap ? TextureOf(mesh.bitmap) : nullptr;
+        TextureEntry* entry = mesh.bitmap ? TextureOf(mesh.bitmap) : nullptr;
         SDL_Texture* texture = entry ? entry->texture : nullptr;
         // Opaque pixels over opaque colours replace what is below: drawn without blending they
         // come out the same, without reading the target back (most of a full-screen draw's cost).
-        const bool opaque = (!mesh.bitmap || (entry && entry->opaque)) &&
-                            std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
-                                        [](const DrawVertex& v) { return v.color.a >= 1; });
-        const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        if (texture)
+        const SDL_BlendMode blend =
+            DrawsOpaque(mesh) && (!mesh.bitmap || texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (texture) {
             SDL_SetTextureBlendMode(texture, blend);
-        else
+            // A texel a pixel: nearest gives the same pixels as linear filtering, for less work.
+            const SDL_ScaleMode scale =
+                upright && PixelForTexel(*mesh.bitmap) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+            if (scale != entry->scaleMode) {
+                // The renderer applies a scale mode at once, also to draws it still holds queued.
+                SDL_RenderFlush(_renderer);
+                SDL_SetTextureScaleMode(texture, scale);
+                entry->scaleMode = scale;
+            }
+        } else {
             SDL_SetRenderDrawBlendMode(_renderer, blend);
+        }
         const int count = static_cast<int>(mesh.indices.size() / 3 * 3);
         if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
                                mesh.indices.data(), count) != 0)
@@ -103,6 +112,42 @@ public:
     }
 
     std::size_t CachedTextureCount() const override { return _textures.size(); }
+
+    bool BeginLayer(bool keep) override {
+        if (!LayersAllowed()) return false;
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        const bool fits = _layer && w == _layerWidth && h == _layerHeight;
+        if (keep && !fits) return false;
+        if (!fits) {
+            if (_layer) SDL_DestroyTexture(_layer);
+            _layer = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            _layerWidth = w, _layerHeight = h;
+            if (!_layer) return false;
+            SDL_SetTextureBlendMode(_layer, SDL_BLENDMODE_NONE);
+        }
+        if (SDL_SetRenderTarget(_renderer, _layer) != 0) return false;
+        SDL_RenderSetScale(_renderer, _scale.x, _scale.y);
+        if (!keep) SdlRenderDevice::BeginFrame();
+        return true;
+    }
+
+    void EndLayer() override {
+        SDL_SetRenderTarget(_renderer, FrameTarget());
+        SDL_RenderSetScale(_renderer, _scale.x, _scale.y);
+    }
+
+    bool DrawLayer() override {
+        int w = 0, h = 0;
+        if (!LayersAllowed() || !_layer || SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 ||
+            w != _layerWidth || h != _layerHeight)
+            return false;
+        SDL_RenderSetScale(_renderer, 1, 1);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        const bool copied = SDL_RenderCopy(_renderer, _layer, nullptr, nullptr) == 0;
+        SDL_RenderSetScale(_renderer, _scale.x, _scale.y);
+        return copied;
+    }
 
     std::vector<std::uint8_t> ReadRegion(const PixelRect& r) override {
         if (r.width <= 0 || r.height <= 0) return {};
@@ -139,6 +184,8 @@ protected:
 
     /// Textures belong to the renderer: both go before whatever the renderer draws into.
     void DestroyRenderer() {
+        if (_layer) SDL_DestroyTexture(_layer);
+        _layer = nullptr;
         for (auto& [bitmap, entry] : _textures) SDL_DestroyTexture(entry.texture);
         _textures.clear();
         if (_renderer) SDL_DestroyRenderer(_renderer);
@@ -167,10 +214,17 @@ protected:
         return pixels;
     }
 
+    /// What frames are drawn into (null: the renderer's own output), and whether a layer may
+    /// stand in for part of them now.
+    virtual SDL_Texture* FrameTarget() const { return nullptr; }
+    virtual bool LayersAllowed() const { return false; }
+
     SDL_Renderer* _renderer = nullptr;
     int _width, _height;
-    /// Where the design screen's origin sits on the target, in design pixels (the letterbox).
+    /// Where the design screen's origin sits on the target, in design pixels (the letterbox),
+    /// and the renderer's scale from design pixels to the target's.
     SDL_FPoint _offset{0, 0};
+    SDL_FPoint _scale{1, 1};
 
 private:
     /// Puts an upright quad's corners in the order the software renderer recognises as a
@@ -189,6 +243,27 @@ private:
             sorted[corner] = quad[i];
         }
         std::copy(sorted, sorted + 4, quad);
+    }
+
+    /// Whether each quad of the upright mesh just converted (corners ordered) shows its texels one
+    /// to a target pixel: its size on the target equals the texels its uv spans, from a texel's
+    /// edge.
+    bool PixelForTexel(const Bitmap& bitmap) const {
+        if (_scale.x != 1 || _scale.y != 1) return false;
+        for (std::size_t q = 0; q < _vertices.size(); q += 4) {
+            const SDL_Vertex& a = _vertices[q];
+            const SDL_Vertex& c = _vertices[q + 2];
+            const float texelsW = std::fabs(c.tex_coord.x - a.tex_coord.x) * bitmap.Width();
+            const float texelsH = std::fabs(c.tex_coord.y - a.tex_coord.y) * bitmap.Height();
+            if (std::fabs((c.position.x - a.position.x) - texelsW) > 0.5f ||
+                std::fabs((c.position.y - a.position.y) - texelsH) > 0.5f)
+                return false;
+            // And from a texel's edge: otherwise linear filtering would blend two texels a pixel.
+            const auto onEdge = [](float texel) { return std::fabs(texel - std::round(texel)) < 1e-3f; };
+            if (!onEdge(a.tex_coord.x * bitmap.Width()) || !onEdge(a.tex_coord.y * bitmap.Height()))
+                return false;
+        }
+        return true;
     }
 
     /// Whether the mesh is made of axis-aligned quads as DrawMesh::AddQuad lays them out.
@@ -214,7 +289,7 @@ private:
         std::weak_ptr<const Bitmap> bitmap;
         SDL_Texture* texture = nullptr;
         std::uint64_t revision = 0;
-        bool opaque = false;  // every pixel's alpha is 255
+        SDL_ScaleMode scaleMode = SDL_ScaleModeLinear;
     };
 
     SDL_Rect ClipRect(const WorldRect& clip) const {
@@ -243,7 +318,7 @@ private:
         }
     }
 
-    const TextureEntry* TextureOf(const std::shared_ptr<const Bitmap>& bitmap) {
+    TextureEntry* TextureOf(const std::shared_ptr<const Bitmap>& bitmap) {
         if (bitmap->Width() <= 0 || bitmap->Height() <= 0) return nullptr;
         TextureEntry& entry = _textures[bitmap.get()];
         // The same address may be a new bitmap after the old one died.
@@ -267,10 +342,6 @@ private:
         if (entry.revision != bitmap->Revision()) {
             Upload(entry, *bitmap);
             entry.revision = bitmap->Revision();
-            const std::vector<std::uint8_t>& pixels = bitmap->Pixels();
-            entry.opaque = true;
-            for (std::size_t alpha = 3; alpha < pixels.size() && entry.opaque; alpha += 4)
-                entry.opaque = pixels[alpha] == 255;
         }
         return &entry;
     }
@@ -283,6 +354,8 @@ private:
 
     std::unordered_map<const Bitmap*, TextureEntry> _textures;
     std::vector<SDL_Vertex> _vertices;
+    SDL_Texture* _layer = nullptr;
+    int _layerWidth = 0, _layerHeight = 0;
     int _framesSinceSweep = 0;
     bool _reported = false;
 };
@@ -344,8 +417,9 @@ public:
     bool HasWindow() const override { return true; }
 
     void BeginFrame() override {
-        SDL_SetRenderTarget(_renderer, _capture ? _frame : nullptr);
+        SDL_SetRenderTarget(_renderer, FrameTarget());
         _offset = {0, 0};
+        _scale = {1, 1};
         if (!_capture) {
             // Scaled by the renderer, offset by hand: mouse events stay in window pixels.
             int outW = 0, outH = 0;
@@ -354,6 +428,7 @@ public:
             const float sx = box.width / static_cast<float>(_width),
                         sy = box.height / static_cast<float>(_height);
             SDL_RenderSetScale(_renderer, sx, sy);
+            _scale = {sx, sy};
             if (sx > 0 && sy > 0) _offset = {box.x / sx, box.y / sy};
         }
         SdlRenderDevice::BeginFrame();  // clears the whole target, the bars too
@@ -382,6 +457,12 @@ public:
 
     void PumpEvents(InputQueue& queue, bool& quit) override { _events->Pump(queue, quit); }
 
+protected:
+    SDL_Texture* FrameTarget() const override { return _capture ? _frame : nullptr; }
+    // A frame to be read is drawn whole, never from a layer made for the window. The software
+    // renderer may place a clipped scaled blit a pixel off, so a layer's boxes would show.
+    bool LayersAllowed() const override { return !_capture && _accelerated; }
+
 private:
     void Open(const std::string& title) {
         const int width = _width, height = _height;
@@ -404,6 +485,8 @@ private:
         if (!_renderer)
             _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!_renderer) Fail("Cannot draw in the window");
+        SDL_RendererInfo info;
+        _accelerated = SDL_GetRendererInfo(_renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
         _frame =
             SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
         if (!_frame) Fail("Cannot make the frame texture");
@@ -427,6 +510,7 @@ private:
     bool _videoStarted = false;
     bool _capture = false;   // frames go to _frame, not shown
     bool _captured = false;  // _frame holds the last frame
+    bool _accelerated = false;
 };
 
 }  // namespace

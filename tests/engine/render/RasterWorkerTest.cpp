@@ -51,7 +51,7 @@ TEST(RasterWorkerTest, ANewSizeShowsTheLastOneUntilTheWorkersRasterComes) {
     const auto picture = Bar();
     const std::int64_t loaded = picture->RasterisedPixels();
 
-    EXPECT_EQ(picture->RasterAt(40, 20)->Width(), 1);  // never drawn: nothing shows
+    EXPECT_EQ(picture->RasterAt(40, 20)->Width(), 1);  // never drawn: a placeholder shows
     Drain(worker);
     world.Step();
     const std::shared_ptr<const Bitmap> first = picture->RasterAt(40, 20);

@@ -2,6 +2,7 @@
 // mixer, bad files are only reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -62,6 +63,30 @@ TEST_F(VideoPlayerTest, FramesFollowGameTimeIntoTheRawImageAndLoop) {
     player->SetLooping(false);
     world.StepSeconds(2.5);
     EXPECT_FALSE(player->IsPlaying());
+}
+
+// The committed videos show a tofu bobbing up and down, so a picture that stops is seen.
+TEST_F(VideoPlayerTest, TheTestVideosShowATofuBobbing) {
+    for (const char* name : {"peach", "mint", "sky"}) {
+        SCOPED_TRACE(name);
+        player->SetUrl(TestVideo::File(name).string());
+        player->Play();
+        ASSERT_NE(player->Texture(), nullptr);
+        int highest = 320, lowest = 0;
+        for (int frame = 0; frame < 15; ++frame) {  // one second: one whole bob
+            auto bitmap = player->Texture()->RasterAt(1, 1);
+            int top = -1;  // the first dark outline row down the tofu's middle column
+            for (int y = 0; y < bitmap->Height() && top < 0; ++y) {
+                const std::size_t at = (static_cast<std::size_t>(y) * bitmap->Width() + 90) * 4;
+                if (bitmap->Pixels()[at] + bitmap->Pixels()[at + 1] + bitmap->Pixels()[at + 2] < 300) top = y;
+            }
+            ASSERT_GE(top, 0);
+            highest = std::min(highest, top);
+            lowest = std::max(lowest, top);
+            world.StepSeconds(1.0 / 15);
+        }
+        EXPECT_GE(lowest - highest, 24);
+    }
 }
 
 TEST_F(VideoPlayerTest, SwitchingSourceShowsTheNewVideoAndItsSoundPlaysThroughTheMixer) {

@@ -5,13 +5,17 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "bridges/TrellAdManager.h"
 #include "bridges/UiVideoPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/resources/PromoSettings.h"
+#include "framework/scene/StageExtend.h"
+#include "game/SceneMgr.h"
 #include "game/screens/UiMenuPanel.h"
+#include "tests/game/screens/ElementChecks.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace Mirel {
@@ -46,6 +50,31 @@ TEST(HouseAdMenu, TheGameScenesManagerOpensTheVideoOverTheMenuAndAGameStartHides
     world.Step();
     EXPECT_FALSE(video->Owner().ActiveInHierarchy());
     EXPECT_FALSE(video->Player->IsPlaying());
+}
+
+// At every shape the house-ad card stands beside the girl, clear of the menu's tofu, of her and of
+// the level pill.
+TEST(HouseAdMenu, TheCardLeavesTheMenusTofuHerAndTheLevelPillClear) {
+    for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        SampleHost host;
+        Stage::TestWorld::Options options;
+        options.screenWidth = width;
+        options.screenHeight = height;
+        Testing::StartedGame game(options);
+        Stage::TestWorld& world = game.World();
+        for (int i = 0; i < 30 && !world.HasLine("视频下载结束..."); ++i) world.Step();
+        world.Step();
+        Stage::SceneObject* card = game.Find("Card");
+        ASSERT_NE(card, nullptr);
+        const Testing::ScreenBox cardBox = Testing::BoxOf(*TrellEngine::StageExtend::GetRectTransform(card));
+        SceneMgr& director = *SceneMgr::Instance();
+        EXPECT_FALSE(cardBox.Meets(Testing::SpritesBox(director.TrProps->Owner())));
+        EXPECT_FALSE(cardBox.Meets(Testing::SpritesBox(*director.GirlObj)));
+        EXPECT_FALSE(cardBox.Meets(
+            Testing::BoxOf(*TrellEngine::StageExtend::GetRectTransform(game.Find("LevelBar")))));
+        EXPECT_LE(cardBox.right, static_cast<float>(width));
+    }
 }
 
 TEST(HouseAdMenu, WithoutAHostTheGameStartsAsBefore) {

@@ -145,6 +145,50 @@ TEST_P(ScoreClearOfHer, DuringAJumpAndAThrow) {
     }
 }
 
+// Through a won level, the finish ribbon never passes behind the score or the level bar, and the
+// floating "+N" of each landing stays above the level bar.
+class TopBandClear : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(TopBandClear, TheRibbonAndThePointsThroughAWonLevel) {
+    const LookCase look = GetParam();
+    StartedGame game(look.Options());
+    CommonDate::UserData.MapId = 1;
+    StartGame(game, false);
+    const UiPlayPanel* screen = game.WinLayer().GetChildPanel<UiPlayPanel>();
+    ASSERT_NE(screen, nullptr);
+    const auto* score = dynamic_cast<const Stage::UiRect*>(&screen->ScoreLab->GetTransform());
+    const auto* level = dynamic_cast<const Stage::UiRect*>(screen->TrLevel.Get());
+    const auto* flow = dynamic_cast<const Stage::UiRect*>(screen->TrFlowText.Get());
+    ASSERT_TRUE(score && level && flow);
+    SceneMgr& director = *SceneMgr::Instance();
+    AutoPlayer bot;
+    int ribbonFrames = 0, flowFrames = 0;
+    for (int frame = 0; frame < 60 * 60 && !CommonDate::IsWin; ++frame) {
+        if (auto reading = AutoPlayer::Read(director))
+            if (bot.Decide(*reading, 1.0f / 60)) game.Tap("Obj_Operate");
+        game.World().Step();
+        const Testing::ScreenBox ribbon = Testing::SpritesBox(director.TrFinish->Owner());
+        if (ribbon.left < ribbon.right) ++ribbonFrames;
+        EXPECT_FALSE(ribbon.Meets(Testing::BoxOf(*score))) << "floor " << director.Cnt;
+        EXPECT_FALSE(ribbon.Meets(Testing::BoxOf(*level))) << "floor " << director.Cnt;
+        if (flow->Owner().ActiveInHierarchy()) {
+            ++flowFrames;
+            EXPECT_FALSE(Testing::BoxOf(*flow).Meets(Testing::BoxOf(*level))) << "floor " << director.Cnt;
+        }
+    }
+    EXPECT_TRUE(CommonDate::IsWin);
+    EXPECT_GT(ribbonFrames, 0);
+    EXPECT_GT(flowFrames, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TopBandClear,
+                         ::testing::Values(LookCase{"en", 720, 1280}, LookCase{"en", 1080, 2340},
+                                           LookCase{"en", 1536, 2048}),
+                         [](const ::testing::TestParamInfo<LookCase>& shape) {
+                             return std::to_string(shape.param.width) + "x" +
+                                    std::to_string(shape.param.height);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Shapes, ScoreClearOfHer,
                          ::testing::Values(LookCase{"en", 720, 1280}, LookCase{"en", 1080, 2340},
                                            LookCase{"en", 1536, 2048}),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/scene/StageExtend.h"
@@ -15,6 +16,7 @@
 #include "game/screens/UiMenuPanel.h"
 #include "game/screens/UiShopPanel.h"
 #include "game/screens/UiUnLockPanel.h"
+#include "tests/game/screens/ElementChecks.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 namespace Mirel {
@@ -93,6 +95,26 @@ TEST_F(ShopPanelTest, OpensOnSkinsWithPricesListsAndCoins) {
     EXPECT_TRUE(shop->IsSkin);
     EXPECT_EQ(shop->Cost, 550);
     EXPECT_TRUE(shop->TrSkinItems->Owner().ActiveSelf());
+}
+
+// The balance stands a little apart from its coin and stays on one line up to seven digits; the
+// price too.
+TEST_F(ShopPanelTest, TheBalanceAndPriceKeepClearOfTheirCoinsOnOneLine) {
+    UiShopPanel* shop = OpenShop();
+    const auto rect = [&](const char* name) {
+        return StageExtend::GetRectTransform(StageExtend::GetChildByName(&shop->Owner(), name));
+    };
+    for (int coins : {0, 1234, 1234567}) {
+        SCOPED_TRACE(coins);
+        data.Coin = coins;
+        shop->Show();
+        game.World().Step();
+        EXPECT_FALSE(shop->CoinLab->Wrap());
+        EXPECT_LE(shop->CoinLab->PreferredWidth(), rect("Lab_Coin")->SizeDelta().x);
+        EXPECT_GE(Testing::BoxOf(*rect("Lab_Coin")).left - Testing::BoxOf(*rect("CoinIcon")).right, 8.0f);
+    }
+    EXPECT_FALSE(shop->CostLab->Wrap());
+    EXPECT_GE(Testing::BoxOf(*rect("Lab_Cost")).left - Testing::BoxOf(*rect("CostCoin")).right, 8.0f);
 }
 
 TEST_F(ShopPanelTest, TappingItemsSelectsOnlyOwnedOnesAndTheSceneFollowsOnClose) {
@@ -189,12 +211,13 @@ struct RefusedCase {
     std::vector<int> owned;
     const char* line;
     int cost;
+    bool priceShakes;
 };
 
 TEST_F(ShopPanelTest, RefusedPurchasesChangeNothing) {
     const RefusedCase cases[] = {
-        {"one coin short", 249, {0}, "金币不足！", 250},
-        {"pool exhausted", 5000, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "已经全部解锁！", 1600},
+        {"one coin short", 249, {0}, "金币不足！", 250, true},
+        {"pool exhausted", 5000, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "已经全部解锁！", 1600, false},
     };
     UiShopPanel* shop = OpenShop();
     for (const RefusedCase& c : cases) {
@@ -204,11 +227,20 @@ TEST_F(ShopPanelTest, RefusedPurchasesChangeNothing) {
         shop->Show();
         game.World().ClearLines();
         const UserData before = data;
+        Stage::Transform& price = shop->CostLab->Owner().GetTransform();
+        const float restX = price.LocalPosition().x;
         TapIn(shop->Owner(), "Btn_Choose");
         EXPECT_EQ(data, before);
         EXPECT_EQ(shop->Cost, c.cost);
         EXPECT_TRUE(game.World().HasLine(std::string("[Debug] ") + c.line));
         EXPECT_EQ(Unlock(*shop), nullptr);
+        // Short of coins the price shakes in red for a moment, then rests as before.
+        EXPECT_EQ(shop->CostLab->GetColor() == UiShopPanel::ShortColor, c.priceShakes);
+        EXPECT_EQ(Stage::Tween::IsTweening(price), c.priceShakes);
+        game.World().StepSeconds(0.5);
+        EXPECT_EQ(shop->CostLab->GetColor(), Stage::Color::White());
+        EXPECT_FALSE(Stage::Tween::IsTweening(price));
+        EXPECT_FLOAT_EQ(price.LocalPosition().x, restX);
     }
 }
 
@@ -224,13 +256,13 @@ TEST_F(ShopPanelTest, VideoRewardArrivesAfterTheCoinAnimationEvenWhenClosedEarly
     game.World().StepSeconds(1.0);
     EXPECT_EQ(data.Coin, 10);
 
-    // Closed before the coins land: the menu shows the older total until it is refreshed.
+    // Closed before the coins land: the menu shows the older total until they land, then theirs.
     TapIn(shop->Owner(), "Btn_Close");
     EXPECT_EQ(menu->CoinLab->GetText(), "10");
     game.World().StepSeconds(0.6);
     EXPECT_EQ(data.Coin, 210);
     EXPECT_EQ(shop->CoinLab->GetText(), "210");
-    EXPECT_EQ(menu->CoinLab->GetText(), "10");
+    EXPECT_EQ(menu->CoinLab->GetText(), "210");
     game.World().StepSeconds(0.15);
     EXPECT_GT(shop->CoinLab->Owner().GetTransform().LocalScale().x, 1.1f);  // the pulse
     game.World().StepSeconds(0.5);

@@ -21,6 +21,7 @@
 #include "game/screens/UiSettingPanel.h"
 #include "game/screens/UiShopPanel.h"
 #include "tests/game/HeardClips.h"
+#include "tests/game/screens/ElementChecks.h"
 #include "tests/game/screens/LookCase.h"
 #include "tests/game/screens/ScreensFixture.h"
 
@@ -315,6 +316,16 @@ TEST_P(MenuLookTest, MenuRendersWithoutErrors) {
     ASSERT_NE(menu, nullptr);
     game.World().Step(3);
     look.Save(game.World(), "menu");
+    // The level pill and the mode buttons stand clear of the table, and of the round buttons.
+    const Testing::ScreenBox table = Testing::SpritesBox(*game.Find("Desk"));
+    const auto box = [&](const char* name) {
+        return Testing::BoxOf(*TrellEngine::StageExtend::GetRectTransform(game.Find(name)));
+    };
+    for (const char* name : {"LevelBar", "Btn_Guanka", "Btn_Wujin"}) {
+        EXPECT_FALSE(box(name).Meets(table)) << name;
+        for (const char* round : {"Btn_Skin", "Btn_Setting"})
+            EXPECT_FALSE(box(name).Meets(box(round))) << name << " " << round;
+    }
     TrellEngine::EventControl::Dispatch(nullptr, "AddCoin", std::int32_t{50});
     game.World().StepSeconds(0.6);
     look.Save(game.World(), "menu_coins");

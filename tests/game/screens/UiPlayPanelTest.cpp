@@ -87,6 +87,24 @@ TEST_F(PlayScreen, TapJumpsUnlessTheGameIsOver) {
     EXPECT_TRUE(game.World().HasLine("[Debug] 跳跃"));
 }
 
+TEST_F(PlayScreen, AFirstGameSaysTapToJumpUntilTheFirstTap) {
+    for (int played : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << played << " games played");
+        CommonDate::UserData.PlayCount = played;
+        UiPlayPanel& play = Open(true);
+        SceneMgr::Instance()->GameStart();
+        game.World().StepSeconds(1.5);
+        EXPECT_EQ(play.TapHintObj->ActiveInHierarchy(), played == 0);
+        ASSERT_TRUE(game.Tap("Obj_Operate"));  // the hint does not catch the tap
+        game.World().Step();
+        EXPECT_EQ(TheGirl().GetActionType(), ActionType::Jump);
+        EXPECT_FALSE(play.TapHintObj->ActiveInHierarchy());
+        play.CloseImmediate();
+        game.World().Step();
+    }
+    CommonDate::UserData.PlayCount = 0;
+}
+
 TEST_F(PlayScreen, ScoresAddUpAndFloatAwayWithTheProgress) {
     UiPlayPanel& play = Open(false);
     EventControl::Dispatch(nullptr, "AddScore", 7);
@@ -100,12 +118,12 @@ TEST_F(PlayScreen, ScoresAddUpAndFloatAwayWithTheProgress) {
 
     game.World().StepSeconds(0.25);
     const Stage::Vec3 halfway = play.TrFlowText->LocalPosition();
-    EXPECT_GT(halfway.x, 50.0f);  // circular ease-out: well past half the way at half the time
-    EXPECT_GT(halfway.y, 60.0f);
+    EXPECT_GT(halfway.x, 40.0f);  // circular ease-out: well past half the way at half the time
+    EXPECT_GT(halfway.y, 12.0f);
     game.World().StepSeconds(0.3);
     EXPECT_FALSE(play.TrFlowText->Owner().ActiveSelf());
-    EXPECT_NEAR(play.TrFlowText->LocalPosition().x, 100.0f, 0.01f);
-    EXPECT_NEAR(play.TrFlowText->LocalPosition().y, 120.0f, 0.01f);
+    EXPECT_NEAR(play.TrFlowText->LocalPosition().x, 80.0f, 0.01f);
+    EXPECT_NEAR(play.TrFlowText->LocalPosition().y, 24.0f, 0.01f);
 }
 
 TEST_F(PlayScreen, AQuickSecondScoreRestartsTheTextWhichTheFirstFlightStillHides) {

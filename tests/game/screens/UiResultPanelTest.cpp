@@ -8,6 +8,7 @@
 
 #include "bridges/AdManager.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/events/EventControl.h"
 #include "framework/scene/StageExtend.h"
@@ -247,6 +248,36 @@ TEST(ResultScreen, EachWayBackPaysItsCoinsOnceAndShowsTheMenu) {
     }
 }
 
+// A game that earned nothing offers nothing to double or receive, and going home plays no coin
+// flight on the menu.
+TEST(ResultScreen, AGameThatPaysNothingDoesNotPretendTo) {
+    for (bool wujin : {false, true}) {
+        SCOPED_TRACE(wujin ? "endless" : "level");
+        StartedGame game;
+        CommonDate::IsWujin = wujin;
+        CommonDate::IsWin = false;
+        UiMenuPanel* menu = game.WinLayer().NewChildPanel<UiMenuPanel>(UiResultPanel::MenuPath, {});
+        ASSERT_NE(menu, nullptr);
+        menu->Hide();
+        const int coins = CommonDate::UserData.Coin;
+        UiResultPanel& result = OpenResult(game, 0, 0);
+        EXPECT_EQ(game.Find("Btn_Ad"), nullptr);
+        // The way home stands where the offer would have been.
+        const auto at = [&](const char* name) {
+            return TrellEngine::StageExtend::GetRectTransform(
+                       TrellEngine::StageExtend::GetChildByName(&result.Owner(), name))
+                ->AnchoredPosition();
+        };
+        EXPECT_EQ(at("Btn_Menu"), at("Btn_Ad"));
+        ASSERT_TRUE(game.Tap("Btn_Menu"));
+        game.World().Step();
+        EXPECT_TRUE(menu->Owner().ActiveInHierarchy());
+        EXPECT_FALSE(menu->CoinAnim->ActiveSelf());
+        game.World().StepSeconds(UiMenuPanel::CoinDelay + 0.1);
+        EXPECT_EQ(CommonDate::UserData.Coin, coins);
+    }
+}
+
 TEST(ResultScreen, TheScreenWaitsForTheRewardAndALateRewardPaysNothingTwice) {
     StartedGame game;
     CommonDate::IsWujin = false;
@@ -280,7 +311,7 @@ TEST(ResultScreen, TheScreenWaitsForTheRewardAndALateRewardPaysNothingTwice) {
 }
 
 // A won and a lost level read differently at a glance; the endless card shows neither emblem.
-TEST(ResultScreenLook, AWonAndALostLevelShowDifferentEmblems) {
+TEST(ResultScreenLook, AWonAndALostLevelShowDifferentEmblemsAndColours) {
     struct Case {
         bool wujin, win;
         bool won, lost;
@@ -298,6 +329,10 @@ TEST(ResultScreenLook, AWonAndALostLevelShowDifferentEmblems) {
         };
         EXPECT_EQ(shows("Img_Won"), c.won);
         EXPECT_EQ(shows("Img_Lost"), c.lost);
+        // A lost level's card, backdrop and title turn cool; the others keep the warm cream.
+        const Stage::Image* card = TrellEngine::StageExtend::GetImageByName(&result.Owner(), "Card");
+        EXPECT_EQ(card->GetColor() == UiResultPanel::LostCard, c.lost);
+        EXPECT_EQ(result.TitleLab->GetColor() == UiResultPanel::LostTitle, c.lost);
         Testing::LookCase{"en", 720, 1280}.Save(
             game.World(), c.wujin ? "result_card_endless" : (c.win ? "result_card_won" : "result_card_lost"));
     }

@@ -18,12 +18,19 @@
     {
       "name": "Card",
       "layer": 5,
+      "transform": {
+        "scale": [
+          0.65,
+          0.65,
+          1
+        ]
+      },
       "components": [
         {
           "type": "UiRect",
           "anchoredPosition": [
-            240,
-            95
+            258,
+            168
           ],
           "sizeDelta": [
             220,

@@ -281,11 +281,11 @@
           ],
           "anchoredPosition": [
             0,
-            548
+            360
           ],
           "sizeDelta": [
-            270,
-            90
+            250,
+            72
           ]
         },
         {
@@ -369,11 +369,11 @@
           ],
           "anchoredPosition": [
             0,
-            425
+            262
           ],
           "sizeDelta": [
-            400,
-            133
+            330,
+            108
           ]
         },
         {
@@ -481,11 +481,11 @@
           ],
           "anchoredPosition": [
             0,
-            275
+            146
           ],
           "sizeDelta": [
-            400,
-            133
+            330,
+            108
           ]
         },
         {
@@ -592,12 +592,12 @@
             0
           ],
           "anchoredPosition": [
-            -230,
-            160
+            -268,
+            156
           ],
           "sizeDelta": [
-            120,
-            120
+            104,
+            104
           ]
         },
         {
@@ -678,7 +678,7 @@
               "type": "UiRect",
               "anchoredPosition": [
                 0,
-                -88
+                -80
               ],
               "sizeDelta": [
                 220,
@@ -718,12 +718,12 @@
             0
           ],
           "anchoredPosition": [
-            230,
-            160
+            268,
+            156
           ],
           "sizeDelta": [
-            120,
-            120
+            104,
+            104
           ]
         },
         {
@@ -804,7 +804,7 @@
               "type": "UiRect",
               "anchoredPosition": [
                 0,
-                -88
+                -80
               ],
               "sizeDelta": [
                 220,

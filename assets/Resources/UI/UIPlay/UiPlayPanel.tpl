@@ -258,8 +258,8 @@
             1
           ],
           "anchoredPosition": [
-            50,
-            -182
+            130,
+            -66
           ],
           "sizeDelta": [
             0,
@@ -278,8 +278,8 @@
                 0
               ],
               "sizeDelta": [
-                200,
-                80
+                140,
+                60
               ]
             }
           ],
@@ -320,6 +320,67 @@
                   ]
                 }
               ]
+            }
+          ]
+        }
+      ]
+    },
+    {
+      "name": "Obj_TapHint",
+      "active": false,
+      "components": [
+        {
+          "type": "UiRect",
+          "anchoredPosition": [
+            0,
+            -340
+          ],
+          "sizeDelta": [
+            600,
+            80
+          ]
+        }
+      ],
+      "children": [
+        {
+          "name": "Lab_TapHint",
+          "components": [
+            {
+              "type": "UiRect",
+              "anchorMin": [
+                0,
+                0
+              ],
+              "anchorMax": [
+                1,
+                1
+              ],
+              "sizeDelta": [
+                0,
+                0
+              ]
+            },
+            {
+              "type": "Text",
+              "text": "Tap to jump",
+              "fontSize": 44,
+              "color": "#4a3a3a",
+              "alignment": "MiddleCenter",
+              "raycastTarget": false
+            },
+            {
+              "type": "Outline",
+              "effectColor": "#ffffff",
+              "effectDistance": [
+                3,
+                -3
+              ]
+            },
+            {
+              "type": "MulLanguage",
+              "ChText": "点击屏幕跳跃",
+              "EnText": "Tap to jump",
+              "JapanText": "タップでジャンプ"
             }
           ]
         }

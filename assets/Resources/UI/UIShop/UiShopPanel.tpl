@@ -148,7 +148,7 @@
             {
               "type": "UiRect",
               "anchoredPosition": [
-                -70,
+                -90,
                 400
               ],
               "sizeDelta": [
@@ -170,11 +170,11 @@
             {
               "type": "UiRect",
               "anchoredPosition": [
-                50,
+                84,
                 400
               ],
               "sizeDelta": [
-                180,
+                260,
                 70
               ]
             },
@@ -184,7 +184,8 @@
               "fontSize": 48,
               "color": "#4a3a3a",
               "alignment": "MiddleLeft",
-              "raycastTarget": false
+              "raycastTarget": false,
+              "wrap": false
             }
           ]
         },
@@ -1917,7 +1918,7 @@
                 {
                   "type": "UiRect",
                   "anchoredPosition": [
-                    42,
+                    52,
                     -20
                   ],
                   "sizeDelta": [
@@ -1931,7 +1932,8 @@
                   "fontSize": 36,
                   "color": "#ffffff",
                   "alignment": "MiddleLeft",
-                  "raycastTarget": false
+                  "raycastTarget": false,
+                  "wrap": false
                 }
               ]
             }
