@@ -144,7 +144,7 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           }}},
         {"--shown-frames",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--shown-frames needs a folder");
               o.shownFramesDir = v;

@@ -57,11 +57,10 @@ TEST(HouseAdMenu, TheGameScenesManagerOpensTheVideoOverTheMenuAndAGameStartHides
 TEST(HouseAdMenu, TheCardLeavesTheMenusTofuHerAndTheLevelPillClear) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        SampleHost host;
         Stage::TestWorld::Options options;
         options.screenWidth = width;
         options.screenHeight = height;
-        Testing::StartedGame game(options);
+        Testing::StartedGame game(options, "", UseSampleHost);
         Stage::TestWorld& world = game.World();
         for (int i = 0; i < 30 && !world.HasLine("视频下载结束..."); ++i) world.Step();
         world.Step();
