@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/PointerTap.h"
+#include "engine/app/PointerTap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "game/AutoPlayer.h"
@@ -80,7 +80,7 @@ private:
     Stage::Engine& _engine;
     std::optional<int> _games;
     std::mt19937_64 _random;
-    PointerTap _tap;
+    Stage::PointerTap _tap;
     Stage::Engine::SystemId _system = 0;
     Summary _summary;
 

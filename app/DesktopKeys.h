@@ -6,7 +6,7 @@
 // second one within two seconds quits, so leaving a screen in a hurry never ends the game.
 // Presses go through the pointer path, so they do exactly what a tap there does.
 
-#include "app/PointerTap.h"
+#include "engine/app/PointerTap.h"
 #include "engine/core/Engine.h"
 
 namespace Lumbra {
@@ -36,7 +36,7 @@ private:
     void ShowQuitHint();
 
     Stage::Engine& _engine;
-    PointerTap _tap;
+    Stage::PointerTap _tap;
     Stage::Engine::SystemId _system = 0;
     /// Until when (unscaled time) a second Escape quits; negative when none is awaited.
     double _quitArmedUntil = -1;

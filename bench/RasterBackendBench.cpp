@@ -25,6 +25,7 @@ std::unique_ptr<Stage::Engine> EngineOn(const benchmark::State& state) {
     options.headless = true;
     options.rasterBackend = state.range(0) == 0 ? Stage::RasterBackend::Sdl : Stage::RasterBackend::Headless;
     options.persistentDataDir = std::filesystem::temp_directory_path() / "lumbra-raster-bench";
+    options.assetsDir = LUMBRA_ASSET_DIR;
     return std::make_unique<Stage::Engine>(options);
 }
 

@@ -69,6 +69,7 @@ void BM_UiFrame(benchmark::State& state) {
     Stage::EngineOptions options;
     options.headless = true;
     options.fixedDelta = 1.0 / 60.0;
+    options.assetsDir = LUMBRA_ASSET_DIR;
     Stage::Engine engine(options);
     Stage::InstallDefaultModules(engine);
     TrellEngine::UI::RegisterFrameworkUiComponents();

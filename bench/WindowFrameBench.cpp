@@ -82,6 +82,7 @@ Stage::EngineOptions Windowed() {
     Stage::EngineOptions options;
     options.headless = false;
     options.fixedDelta = 1.0 / 60.0;
+    options.assetsDir = LUMBRA_ASSET_DIR;
     return options;
 }
 

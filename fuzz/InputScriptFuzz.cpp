@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Script.h"
+#include "engine/app/Script.h"
 #include "fuzz/FuzzSupport.h"
 
 using Fuzz::Check;
@@ -17,12 +17,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = Fuzz::Text(data, size);
-    const Lumbra::ScriptParse parse = Lumbra::ParseScript(text, "fuzz.script");
+    const Stage::ScriptParse parse = Stage::ParseScript(text, "fuzz.script");
     int line = 0;
     double time = 0;
-    for (const Lumbra::ScriptCommand& command : parse.commands) {
+    for (const Stage::ScriptCommand& command : parse.commands) {
         Check(command.line > line && std::isfinite(command.time) && command.time >= time);
-        Check(command.action != Lumbra::ScriptAction::Screenshot || !command.argument.empty());
+        Check(command.action != Stage::ScriptAction::Screenshot || !command.argument.empty());
         line = command.line;
         time = command.time;
     }

@@ -1,13 +1,10 @@
 #pragma once
-// The skeleton every sample shares: it reads the command line (the same flags as the game:
-// --headless, --frames N, --fixed-dt S, --screenshot FILE[@FRAME], --screen WxH, --lang,
-// --data-dir, --seed, --help), makes the engine and its renderer, lets the sample build its scene,
-// runs the frame loop and saves the screenshot. It needs only the engine; framework samples start
-// through FrameworkSample, which registers the framework's components first.
-//
-// Exit codes: 0 after a normal run; 1 when the engine could not start, the scene could not be
-// built, the screenshot failed or any error line reached the console during the run (so a
-// headless run in CI fails on a logged error); 2 for a bad command line.
+// The skeleton every sample shares: Stage::RunApp (the same command line as the game) under the
+// sample's own identity (organisation "Stage Samples", the sample's name), so no sample touches
+// the game's profile. A headless run without --frames makes a few frames and ends; any error line
+// logged during the run fails it (exit 1), so a headless run in CI fails on a logged error. It
+// needs only the engine; framework samples start through FrameworkSample, which registers the
+// framework's components first.
 
 #include <functional>
 #include <string>

@@ -19,6 +19,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineScoped.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -45,7 +46,7 @@ constexpr const char* kCountChanged = "SampleCountChanged";
 
 /// The sample's whole profile: {"Taps": N}.
 struct Profile {
-    static inline std::int32_t Taps = 0;
+    static inline Stage::EngineScoped<std::int32_t> Taps{0};
 
     static void Load() {
         const auto json = nlohmann::json::parse(TrellEngine::LocalDataMgr::JsonData, nullptr, false);
@@ -53,7 +54,10 @@ struct Profile {
                    ? json["Taps"].get<std::int32_t>()
                    : 0;
     }
-    static void Store() { TrellEngine::LocalDataMgr::JsonData = nlohmann::json{{"Taps", Taps}}.dump(); }
+    static void Store() {
+        TrellEngine::LocalDataMgr::JsonData =
+            nlohmann::json{{"Taps", static_cast<std::int32_t>(Taps)}}.dump();
+    }
 };
 
 /// Sets the text of the label bound as `name`.
@@ -77,7 +81,7 @@ public:
         SetLabel(*this, "Lab_Count", std::to_string(Profile::Taps));
         TrellEngine::SSoundManager::PlayOnce(
             TrellEngine::SResources::Load<Stage::AudioClip>("AudioClip/10_ButtonTap"));
-        EventControl::Dispatch(this, kCountChanged, Profile::Taps);
+        EventControl::Dispatch(this, kCountChanged, static_cast<std::int32_t>(Profile::Taps));
     }
 
 protected:

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetFolder.h"
 #include "app/Autoplay.h"
-#include "app/LaunchOptions.h"
 #include "app/StartScene.h"
+#include "engine/app/AssetFolder.h"
+#include "engine/app/LaunchOptions.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -95,9 +95,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args{"--fixed-dt", "0.0166667", "--seed",     "7",
                                   "--lang",     "en",        "--data-dir", data.string()};
     if (!options.window) args.push_back("--headless");
-    const Lumbra::ParseResult parsed = Lumbra::ParseLaunchOptions(args);
-    const Lumbra::AssetFolder assets =
-        Lumbra::FindAssetFolder({}, Lumbra::ExecutablePath(), LUMBRA_ASSET_DIR);
+    const Stage::ParseResult parsed = Stage::ParseLaunchOptions(args);
+    const Stage::AssetFolder assets = Stage::FindAssetFolder({}, {}, {}, LUMBRA_ASSET_DIR);
     if (!parsed.error.empty() || !assets.error.empty()) {
         std::fprintf(stderr, "floor_cost: %s%s\n", parsed.error.c_str(), assets.error.c_str());
         return 1;
@@ -105,7 +104,7 @@ int main(int argc, char** argv) {
     Stage::Random::Seed(7);
     Stage::Console::SetEcho(false);
     TrellEngine::Log::Close();
-    Stage::EngineOptions engineOptions = Lumbra::EngineOptionsFrom(parsed.options);
+    Stage::EngineOptions engineOptions = Stage::EngineOptionsFrom(parsed.options);
     engineOptions.assetsDir = assets.path;
     Stage::Engine engine(engineOptions);
     Stage::InstallDefaultModules(engine);

@@ -25,9 +25,10 @@
 // "#rrggbbaa" or [r, g, b, a], object references as relative paths (".", "Child/Grandchild",
 // "../Sibling"), assets as resource paths ("AudioClip/coin").
 
+#include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
 
@@ -39,16 +40,19 @@ public:
 
     /// `root` is a composed node: no base, no instances, a name on every node.
     Template(std::string resourcePath, Json root);
+    ~Template() override;
 
-    /// The composed root node; instantiation reads it as it stands.
-    const Json& Root() const { return _root; }
+    /// The composed root node; instantiation reads it as it stands. Code that reads it includes
+    /// <nlohmann/json.hpp>; this header declares the type only, so the many units that merely
+    /// hold templates do not compile the JSON library.
+    const Json& Root() const { return *_root; }
 
 protected:
     /// An unloaded template is a bare object of its name.
-    void ReleaseContent() override { _root = Json{{"name", Name()}}; }
+    void ReleaseContent() override;
 
 private:
-    Json _root;
+    std::unique_ptr<Json> _root;
 };
 
 }  // namespace Stage

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/EngineScoped.h"
+
 namespace Stage {
 namespace {
 
@@ -12,8 +14,16 @@ struct ConsoleState {
     bool echo = true;
 };
 
+// The capture belongs to the running engine: it is dropped when an engine starts and when it
+// ends, so a capture that reached into a finished test or run is never called.
 ConsoleState& State() {
     static ConsoleState state;
+    static const bool scoped = (detail::AddEngineScopedReset([] {
+                                    std::lock_guard guard(state.lock);
+                                    state.capture = {};
+                                }),
+                                true);
+    (void)scoped;
     return state;
 }
 

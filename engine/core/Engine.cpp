@@ -34,6 +34,17 @@ struct Engine::PendingLoad {
     int framesLeft;  // frame ends to wait before the scene is put in place
 };
 
+AppIdentity ResolvedIdentity(const AppIdentity& identity) {
+    AppIdentity resolved = identity;
+    if (resolved.organisation.empty()) resolved.organisation = AppIdentity{}.organisation;
+    if (resolved.application.empty()) {
+        const std::string program = ExecutablePath().filename().string();
+        resolved.application = program.empty() ? "StageApp" : program;
+    }
+    if (resolved.windowTitle.empty()) resolved.windowTitle = resolved.application;
+    return resolved;
+}
+
 Engine::Engine(EngineOptions options)
     : _options(std::move(options)),
       _clock(std::make_unique<SystemClock>()),
@@ -44,8 +55,11 @@ Engine::Engine(EngineOptions options)
     g_current = this;
     detail::ResetEngineScopedState();  // whatever an earlier engine left is not this one's
     _scenes.push_back(std::make_unique<Scene>("Untitled"));
+    _options.identity = ResolvedIdentity(_options.identity);
     _persistentDataPath =
-        _options.persistentDataDir.empty() ? DefaultPersistentDataPath() : _options.persistentDataDir;
+        _options.persistentDataDir.empty()
+            ? DefaultPersistentDataPath(_options.identity.organisation, _options.identity.application)
+            : _options.persistentDataDir;
     std::error_code ec;
     std::filesystem::create_directories(_persistentDataPath, ec);
     SetLanguageTag(_options.languageTag.empty() ? LocaleLanguageTag() : _options.languageTag);

@@ -45,6 +45,21 @@ enum class RasterBackend;  // engine/render/RasterBackend.h
 enum class FramePhase { Input, InputDispatch, PhysicsStep, Animate, Render };
 enum class SceneLoadMode { Single, Additive };
 
+/// Who the running program is: the per-user data folder is named after the organisation and the
+/// application (SDL's preference folder, "~/.local/share/ORGANISATION/APPLICATION/" on Linux), and
+/// the window shows the title. Every app gives its own; two apps never share a folder unless they
+/// give the same names.
+struct AppIdentity {
+    std::string organisation = "Stage";
+    /// Empty: the running program's file name ("StageApp" when the system does not say).
+    std::string application;
+    /// Empty: the application's name.
+    std::string windowTitle;
+};
+
+/// The identity with its empty names filled in as the engine uses them.
+AppIdentity ResolvedIdentity(const AppIdentity& identity);
+
 /// A per-engine service (physics world, render system, audio mixer, ...), made on first use and
 /// destroyed with the engine after its scenes were torn down.
 class EngineModule {
@@ -58,8 +73,10 @@ struct EngineOptions {
     std::optional<double> fixedDelta;
     int screenWidth = 720;
     int screenHeight = 1280;
-    std::filesystem::path assetsDir = LUMBRA_ASSET_DIR;
-    /// Writable per-user folder; empty picks the platform's default.
+    /// The folder holding "Resources"; relative paths are read from the working folder.
+    std::filesystem::path assetsDir = "assets";
+    AppIdentity identity;
+    /// Writable per-user folder; empty picks the platform's folder for the identity.
     std::filesystem::path persistentDataDir;
     std::string languageTag;  // empty: from the OS locale
     /// Frames per second the loop is held to whatever the game sets (a launch option); unset:

@@ -85,6 +85,8 @@ public:
     operator const T&() const { return _value; }
     T& Value() { return _value; }
     const T& Value() const { return _value; }
+    /// A pointer reaches through as a plain one does.
+    T operator->() const requires std::is_pointer_v<T> { return _value; }
 
     template <class U>
     EngineScoped& operator+=(const U& u) {

@@ -1,6 +1,7 @@
 #include "engine/render/Gui.h"
 
 #include "engine/core/Console.h"
+#include "engine/core/EngineScoped.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextLayout.h"
 
@@ -8,7 +9,7 @@ namespace Stage {
 namespace {
 
 // The device of the running pass; the GUI is drawn on the main thread only.
-RenderDevice* g_passDevice = nullptr;
+EngineScoped<RenderDevice*> g_passDevice{nullptr};
 
 }  // namespace
 

@@ -55,6 +55,7 @@ RenderSystem::RenderSystem(Engine& engine) : _engine(engine) {
     options.backend = BackendFor(engine.Options());
     options.width = engine.ScreenWidth();
     options.height = engine.ScreenHeight();
+    options.title = engine.Options().identity.windowTitle;
     _device = CreateRenderDevice(options);
     _list = std::make_unique<DrawList>(*_device);
     // A window draws new pictures off the main thread; headless frames stay synchronous.

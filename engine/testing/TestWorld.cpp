@@ -25,9 +25,6 @@ TestWorld::TestWorld() : TestWorld(Options{}) {}
 TestWorld::TestWorld(Options options) {
     _ownsDataDir = options.dataDir.empty();
     _dataDir = _ownsDataDir ? FreshTempDir() : options.dataDir;
-    Console::SetCapture([this](ConsoleChannel channel, std::string_view line) {
-        _lines.push_back({channel, std::string(line)});
-    });
     EngineOptions engine;
     engine.headless = true;
     engine.fixedDelta = options.fixedDelta;
@@ -37,6 +34,10 @@ TestWorld::TestWorld(Options options) {
     engine.screenWidth = options.screenWidth;
     engine.screenHeight = options.screenHeight;
     _engine = std::make_unique<Engine>(engine);
+    // After the engine: the console's capture belongs to the running engine.
+    Console::SetCapture([this](ConsoleChannel channel, std::string_view line) {
+        _lines.push_back({channel, std::string(line)});
+    });
     InstallDefaultModules(*_engine);
     Input::Install(*_engine);
 }

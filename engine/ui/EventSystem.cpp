@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/SpriteRaycaster.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/internal/UiDriver.h"
 
@@ -68,6 +69,9 @@ void EventSystem::RaycastAll(Vec2 screen, std::vector<RaycastResult>& out) const
         return a.hit.depth > b.hit.depth;
     });
     for (const Ranked& r : ranked) out.push_back(r.hit);
+    // World sprites lie below every canvas.
+    for (SpriteRaycaster* raycaster : Engine::Current().FindAll<SpriteRaycaster>())
+        if (raycaster->IsActiveAndEnabled()) raycaster->Raycast(screen, out);
 }
 
 bool EventSystem::IsPointerOverObject(int pointerId) const {

@@ -37,7 +37,8 @@ public:
     void SetSendNavigationEvents(bool send) { _sendNavigation = send; }
 
     /// Every graphic under `screen` (pixels, lower left origin) over all active raycasters,
-    /// topmost first: higher canvas sorting order first, then later drawn first.
+    /// topmost first: higher canvas sorting order first, then later drawn first; then the world
+    /// sprites of cameras with a SpriteRaycaster.
     void RaycastAll(Vec2 screen, std::vector<RaycastResult>& out) const;
     /// Whether the pointer (-1: the mouse) is over a UI graphic.
     bool IsPointerOverObject(int pointerId = -1) const;

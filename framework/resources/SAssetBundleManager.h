@@ -115,9 +115,11 @@ private:
     static void ForgetEverything();
 
     using Cache = std::vector<std::pair<std::string, SAssetBundleObjects>>;  // in insertion order
-    static inline Cache _bundleResHelper;
-    static inline std::map<std::string, std::shared_ptr<SAssetBundleManifestLoader>> _manifestDict;
-    static inline std::map<std::string, std::shared_ptr<SAssetBundleRelationManager>> _loadHelper;
+    static inline Stage::EngineScoped<Cache> _bundleResHelper;
+    static inline Stage::EngineScoped<std::map<std::string, std::shared_ptr<SAssetBundleManifestLoader>>>
+        _manifestDict;
+    static inline Stage::EngineScoped<std::map<std::string, std::shared_ptr<SAssetBundleRelationManager>>>
+        _loadHelper;
     std::map<std::string, std::shared_ptr<SAssetBundleManifestLoader>> _manifestHelper;
 };
 

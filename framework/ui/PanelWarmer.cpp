@@ -3,6 +3,8 @@
 #include <chrono>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Template.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderSystem.h"

@@ -93,6 +93,19 @@ void UiPanel::CloseImmediate() {
     Stage::Destroy(&Owner());
 }
 
+void UiPanel::ReportMisnamed(const std::string& looked, std::string_view className,
+                             const std::function<bool(UiPanel*)>& isClass) const {
+    for (const auto& [name, panel] : PanelHelper) {
+        UiPanel* live = panel.Get();
+        if (!live || !isClass(live)) continue;
+        Log::Error("GetChildPanel<" + std::string(className) + ">: no panel named '" + looked +
+                   "', but one of that class is named '" + name + "' after its template " + live->ResPath +
+                   "; give the class `static constexpr const char* Path = \"" + live->ResPath +
+                   "\"` or look it up as GetChildPanel(\"" + name + "\")");
+        return;
+    }
+}
+
 UiPanel* UiPanel::GetChildPanel(const std::string& resName) {
     auto it = PanelHelper.find(resName);
     return it == PanelHelper.end() ? nullptr : it->second.Get();

@@ -5,9 +5,11 @@
 // Close hides at once and destroys the panel 60 s later unless it was shown again meanwhile.
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -61,10 +63,28 @@ public:
     virtual void CloseImmediate();
     /// The child of that panel name, or null.
     virtual UiPanel* GetChildPanel(const std::string& resName);
-    /// The child named like T's simple class name, when it is a T.
+    /// The name a panel made from the template at `resPath` is registered under: the template's
+    /// file name ("UI/UIMenu/UiMenuPanel" gives "UiMenuPanel").
+    static std::string PanelName(const std::string& resPath);
+    /// The panel name of class T: the file name of T::Path when T declares its template path, else
+    /// T's simple class name. One rule for both sides: a T opened from T::Path is found here.
+    template <class T>
+    static std::string PanelNameOf() {
+        if constexpr (requires { T::Path; })
+            return PanelName(T::Path);
+        else
+            return std::string(Stage::SimpleTypeName<T>());
+    }
+    /// The child of T's panel name, when it is a T. When none is, but a T was registered under
+    /// another name (opened from a template not named after the class), the miss is logged as an
+    /// error naming both names, so the panel is never silently lost.
     template <class T>
     T* GetChildPanel() {
-        return dynamic_cast<T*>(GetChildPanel(std::string(Stage::SimpleTypeName<T>())));
+        const std::string name = PanelNameOf<T>();
+        if (T* found = dynamic_cast<T*>(GetChildPanel(name))) return found;
+        ReportMisnamed(name, Stage::SimpleTypeName<T>(),
+                       [](UiPanel* p) { return dynamic_cast<T*>(p) != nullptr; });
+        return nullptr;
     }
     /// Adds a T beside the panel and returns it.
     template <class T>
@@ -86,7 +106,10 @@ protected:
     float _delayTime;
 
 private:
-    static std::string PanelName(const std::string& resPath);
+    /// Logs the look-up of `looked` for class `className` that missed while a panel of that class
+    /// (`isClass`) is registered under another name.
+    void ReportMisnamed(const std::string& looked, std::string_view className,
+                        const std::function<bool(UiPanel*)>& isClass) const;
     /// The live entry of that name, or null (a dead entry is dropped).
     UiPanel* Entry(const std::string& name);
     /// Step 4 of NewChildPanel: the new panel's object, or null when its template is missing.

@@ -1,5 +1,7 @@
 #include "game/screens/UiPlayPanel.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "bridges/UMManager.h"
@@ -77,7 +79,8 @@ void UiPlayPanel::AddScore(std::int32_t score) {
     if (flow) {
         flow->Owner().SetActive(true);
         flow->SetLocalPosition({0, 0, 0});
-        if (FlowTextLab) FlowTextLab->SetText("+" + std::to_string(score));
+        // Formatted, not "+" + to_string: GCC 12 reports a false overlap for that in optimised builds.
+        if (FlowTextLab) FlowTextLab->SetText(fmt::format("+{}", score));
         // The earlier flight keeps running: whichever ends first hides the text.
         Stage::Tween::LocalMove(*flow, {80, 24, 0}, FlowTime)
             .SetEase(Stage::Ease::OutCirc)

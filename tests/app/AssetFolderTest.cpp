@@ -2,7 +2,7 @@
 // an "assets" folder next to it, the source tree; and that `cmake --install` gives a game that
 // runs from its prefix on its own copy.
 
-#include "app/AssetFolder.h"
+#include "engine/app/AssetFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 
 namespace Lumbra::Testing {
 namespace fs = std::filesystem;
+using Stage::AssetFolder;
+using Stage::FindAssetFolder;
 
 class AssetFolderTest : public ScratchFolder {
 protected:
@@ -26,22 +28,22 @@ TEST_F(AssetFolderTest, TheFirstFolderHoldingResourcesWins) {
     const fs::path source = MakeAssets("src/assets");
     const fs::path exe = dir / "prefix/bin/lumbra";
 
-    EXPECT_EQ(FindAssetFolder("", exe, source).path, source);
+    EXPECT_EQ(FindAssetFolder("", exe, "lumbra", source).path, source);
     const fs::path beside = MakeAssets("prefix/bin/assets");
-    EXPECT_EQ(FindAssetFolder("", exe, source).path, beside);
+    EXPECT_EQ(FindAssetFolder("", exe, "lumbra", source).path, beside);
     const fs::path installed = MakeAssets("prefix/share/lumbra/assets");
-    EXPECT_EQ(FindAssetFolder("", exe, source).path, installed);
+    EXPECT_EQ(FindAssetFolder("", exe, "lumbra", source).path, installed);
     const fs::path asked = MakeAssets("mine");
-    EXPECT_EQ(FindAssetFolder(asked.string(), exe, source).path, asked);
+    EXPECT_EQ(FindAssetFolder(asked.string(), exe, "lumbra", source).path, asked);
 }
 
 TEST_F(AssetFolderTest, AFolderWithoutResourcesIsAnError) {
     fs::create_directories(dir / "empty");
-    const AssetFolder asked = FindAssetFolder((dir / "empty").string(), "", MakeAssets("src"));
+    const AssetFolder asked = FindAssetFolder((dir / "empty").string(), "", "lumbra", MakeAssets("src"));
     EXPECT_EQ(asked.error, "--assets: '" + (dir / "empty").string() + "' has no Resources folder");
     EXPECT_TRUE(asked.path.empty());
 
-    const AssetFolder none = FindAssetFolder("", dir / "bin/lumbra", dir / "gone");
+    const AssetFolder none = FindAssetFolder("", dir / "bin/lumbra", "lumbra", dir / "gone");
     EXPECT_NE(none.error.find("give one with --assets DIR"), std::string::npos) << none.error;
 
     const RunResult run = RunLumbra("--headless --frames 1 --assets " + (dir / "empty").string());

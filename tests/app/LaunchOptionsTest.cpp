@@ -1,9 +1,27 @@
-#include "app/LaunchOptions.h"
+#include "engine/app/LaunchOptions.h"
 
 #include <gtest/gtest.h>
 
+#include "app/LumbraFlags.h"
+
 namespace Lumbra {
 namespace {
+
+using Stage::EngineOptionsFrom;
+using Stage::ParseLaunchOptions;
+using Stage::ParseResult;
+using Stage::UsageText;
+
+/// Parses with lumbra's own flags as well as the standard ones, as the game does.
+struct LumbraParse {
+    LumbraFlags flags;
+    ParseResult result;
+
+    explicit LumbraParse(const std::vector<std::string>& args) {
+        result = ParseLaunchOptions(args, LumbraFlagsInto(flags));
+        if (result.error.empty()) result.error = CheckLumbraOptions(flags, result.options);
+    }
+};
 
 TEST(LaunchOptions, ReadsEveryFlagInBothSpellings) {
     const auto r = ParseLaunchOptions({"--headless", "--frames", "120", "--fixed-dt=0.0166667", "--seed", "7",
@@ -44,21 +62,23 @@ TEST(LaunchOptions, RejectsBadInputWithAMessageNamingIt) {
         {{"--autoplay", "--script", "s.txt"}, "--autoplay and --script both drive the game"},
     };
     for (const auto& [args, message] : cases) {
-        const auto r = ParseLaunchOptions(args);
-        EXPECT_NE(r.error.find(message), std::string::npos) << args[0] << ": " << r.error;
+        const LumbraParse r(args);
+        EXPECT_NE(r.result.error.find(message), std::string::npos) << args[0] << ": " << r.result.error;
     }
 }
 
 TEST(LaunchOptions, AutoplayTakesAnOptionalNumberOfGamesOnlyAfterAnEqualsSign) {
-    const auto bare = ParseLaunchOptions({"--autoplay", "--headless"});
-    ASSERT_EQ(bare.error, "");
-    EXPECT_TRUE(bare.options.autoplay);
-    EXPECT_FALSE(bare.options.autoplayGames);
-    EXPECT_TRUE(bare.options.headless);  // the next word is not taken as its value
-    const auto six = ParseLaunchOptions({"--autoplay=6"});
-    ASSERT_EQ(six.error, "");
-    EXPECT_EQ(six.options.autoplayGames, 6);
-    EXPECT_FALSE(ParseLaunchOptions({}).options.autoplay);
+    const LumbraParse bare({"--autoplay", "--headless"});
+    ASSERT_EQ(bare.result.error, "");
+    EXPECT_TRUE(bare.flags.autoplay);
+    EXPECT_FALSE(bare.flags.autoplayGames);
+    EXPECT_TRUE(bare.result.options.headless);  // the next word is not taken as its value
+    const LumbraParse six({"--autoplay=6"});
+    ASSERT_EQ(six.result.error, "");
+    EXPECT_EQ(six.flags.autoplayGames, 6);
+    EXPECT_FALSE(LumbraParse({}).flags.autoplay);
+    // Another app does not know the game's flags.
+    EXPECT_EQ(ParseLaunchOptions({"--autoplay"}).error, "unknown option '--autoplay'");
 }
 
 TEST(LaunchOptions, ScreenshotTakesAFileAndAnOptionalFrame) {
@@ -86,11 +106,17 @@ TEST(LaunchOptions, ScreenshotTakesAFileAndAnOptionalFrame) {
             << bad;
 }
 
-TEST(LaunchOptions, HelpListsTheFlags) {
+TEST(LaunchOptions, HelpListsTheFlagsTheAppsOwnBeforeHelp) {
     EXPECT_TRUE(ParseLaunchOptions({"--help"}).options.help);
-    for (const char* flag : {"--headless", "--frames", "--fixed-dt", "--seed", "--lang", "--data-dir",
-                             "--screen", "--screenshot", "--fps", "--frame-log"})
-        EXPECT_NE(UsageText().find(flag), std::string::npos) << flag;
+    LumbraFlags flags;
+    const std::string usage = UsageText("lumbra", LumbraFlagsInto(flags));
+    EXPECT_TRUE(usage.starts_with("Usage: lumbra [options]\n")) << usage;
+    for (const char* flag :
+         {"--headless", "--frames", "--fixed-dt", "--seed", "--lang", "--data-dir", "--assets", "--screen",
+          "--screenshot", "--script", "--fps", "--frame-log", "--autoplay"})
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    EXPECT_LT(usage.find("--autoplay"), usage.find("--help"));
+    EXPECT_EQ(UsageText("tap_counter").find("--autoplay"), std::string::npos);
 }
 
 }  // namespace

@@ -7,19 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "app/Script.h"
-#include "app/ScriptPlayer.h"
+#include "engine/app/Script.h"
+#include "engine/app/ScriptPlayer.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/engine/ui/UiTestKit.h"
-
-// The test binary's source list names only the options; the player builds with this file.
 
 namespace Lumbra {
 namespace {
 
+using Stage::ParseScript;
+using Stage::ScriptParse;
+using Stage::ScriptPlayer;
 using Stage::UiTest::Kit;
 using Stage::UiTest::Recorder;
 using Log = std::vector<std::string>;
+
+constexpr const char* kPlayArea = "Obj_Operate";
 
 struct Played {
     Kit kit;
@@ -35,7 +38,7 @@ struct Played {
         const ScriptParse parse = ParseScript(script, "test");
         ASSERT_TRUE(parse.errors.empty());
         auto& engine = kit.world.GetEngine();
-        player.emplace(engine, engine.Module<Stage::RenderSystem>(), parse.commands);
+        player.emplace(engine, engine.Module<Stage::RenderSystem>(), parse.commands, kPlayArea);
     }
     Log Clicks() const {
         Log clicks;
@@ -80,7 +83,7 @@ TEST(ScriptPlayer, TapsThatCannotReachTheirElementAreWarnedAboutAndSkipped) {
 TEST(ScriptPlayer, ABareTapPressesThePlayAreaOrElseTheScreenCentre) {
     Played p;
     p.Box("Middle", {0, 0});
-    Stage::Image& area = p.Box(ScriptPlayer::kPlayArea, {0, -400});
+    Stage::Image& area = p.Box(kPlayArea, {0, -400});
     p.kit.world.Step();
     p.Play("0 tap\n0.5 tap\n");
     p.kit.world.Step(3);

@@ -15,15 +15,21 @@
 #include <string>
 #include <vector>
 
-#include "app/LaunchOptions.h"
-#include "app/Script.h"
-
-// The test binary's source list names only the options; the script reader builds with this file.
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/Script.h"
 
 namespace Lumbra {
 namespace {
 
 namespace fs = std::filesystem;
+using Stage::LoadScript;
+using Stage::MaxScriptBytes;
+using Stage::ParseLaunchOptions;
+using Stage::ParseScript;
+using Stage::ScriptAction;
+using Stage::ScriptCommand;
+using Stage::ScriptParse;
+using Stage::UsageText;
 
 TEST(ScriptParse, GoodLinesBecomeCommandsInFileOrder) {
     const ScriptParse parse = ParseScript(

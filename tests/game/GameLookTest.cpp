@@ -21,8 +21,7 @@ using Testing::GameScene;
 
 class Shots {
 public:
-    explicit Shots(GameScene& game)
-        : _game(game), _render(game.World().GetEngine().Module<Stage::RenderSystem>()) {
+    explicit Shots(GameScene& game) : _render(game.World().GetEngine().Module<Stage::RenderSystem>()) {
         std::filesystem::create_directories("screenshots");
         _render.SetDrawOnDemand(true);  // only the frames pictured are drawn
     }
@@ -41,7 +40,6 @@ public:
     }
 
 private:
-    GameScene& _game;
     Stage::RenderSystem& _render;
 };
 

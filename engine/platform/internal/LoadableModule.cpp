@@ -17,7 +17,6 @@ std::vector<fs::path> ModuleFolders() {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) folders.push_back(self.parent_path().parent_path() / "lib" / "lumbra");
-    folders.emplace_back(LUMBRA_MODULE_DIR);
     return folders;
 }
 

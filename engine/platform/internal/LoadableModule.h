@@ -2,9 +2,10 @@
 // LoadableModule: a back end built as a shared module of its own and opened on first use, so the
 // libraries behind it (FFmpeg brings over a hundred) load only in runs that need them and stay out
 // of the symbol scope every other library is bound against, which is what made start-up slow.
-// Modules are looked for in the lib/lumbra folder beside the program's bin folder (an installed
-// game, and the build tree, which mirrors that layout), then in the build tree that made the
-// engine. A module is opened once per process and stays open.
+// Modules are looked for in the lib/lumbra folder beside the program's folder: PREFIX/lib/lumbra
+// for PREFIX/bin/GAME (a game installs the package's modules there), and the build tree's
+// lib/lumbra for the programs one folder down in it (app/, tests/, bench/). No path of the machine
+// that built the engine is compiled in. A module is opened once per process and stays open.
 
 #include <string>
 

@@ -14,7 +14,7 @@ struct RenderDeviceOptions {
     RenderBackend backend = RenderBackend::Offscreen;
     int width = 720;  // the design screen
     int height = 1280;
-    std::string title = "Lumbra";
+    std::string title;  // the window's, from the app's identity
 };
 
 /// The backend the engine's options ask for: their own choice, else offscreen when headless and a

@@ -24,6 +24,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteRaycaster.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -138,6 +139,7 @@ void RegisterLayout(ComponentRegistry& r) {
         g.SetIgnoreReversedGraphics(f.Bool("ignoreReversedGraphics", g.IgnoreReversedGraphics()));
     });
     r.Register<RectClip>("RectClip");
+    r.Register<SpriteRaycaster>("SpriteRaycaster");
 }
 
 void RegisterGraphics(ComponentRegistry& r) {

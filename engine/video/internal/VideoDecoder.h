@@ -18,6 +18,12 @@ namespace Stage {
 
 class Bitmap;
 
+/// The version of the interface between the engine and its video module: this class, Bitmap and
+/// the entry point's signature. The module reports the version it was built with
+/// (StageVideoModuleVersion) and the engine opens no video through a module of another; raise it
+/// with any change to them.
+inline constexpr int kVideoModuleVersion = 1;
+
 class VideoDecoder {
 public:
     /// Decodes a sound track into a 16-bit stereo WAV file, at most `maxSeconds` of it; empty
@@ -47,6 +53,11 @@ public:
 /// or one whose picture is beyond `limits`.
 std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, const VideoLimits& limits,
                                               std::string& error);
+/// The same through the video module `module` (file libstage_<module>.so): null with the reason
+/// when it cannot be opened, lacks an entry point or reports another interface version.
+std::unique_ptr<VideoDecoder> OpenVideoThroughModule(const std::string& module,
+                                                     const std::filesystem::path& file,
+                                                     const VideoLimits& limits, std::string& error);
 /// Loads the FFmpeg module (any thread; it is kept for the process).
 void PreloadFfmpegVideo();
 /// Refuses every file.

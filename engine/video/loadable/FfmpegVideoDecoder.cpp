@@ -119,35 +119,33 @@ Got NextFrame(Stream& stream, AVPacket& packet, AVFrame& frame, bool& flushed, i
     }
 }
 
-/// Writes `value` little-endian into `bytes` bytes at `at`; returns the next position.
-std::size_t PutLe(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out[at++] = static_cast<std::uint8_t>(value >> (8 * i));
-    return at;
-}
-
-std::size_t PutTag(std::vector<std::uint8_t>& out, std::size_t at, const char (&tag)[5]) {
-    std::memcpy(out.data() + at, tag, 4);
-    return at + 4;
-}
-
 std::vector<std::uint8_t> Wav(const std::vector<std::int16_t>& samples) {
-    constexpr std::size_t kHeader = 44;
+    constexpr std::size_t kHeaderBytes = 44;
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    std::vector<std::uint8_t> out(kHeader + dataBytes);
-    std::size_t at = PutTag(out, 0, "RIFF");
-    at = PutLe(out, at, 36 + dataBytes, 4);
-    at = PutTag(out, at, "WAVE");
-    at = PutTag(out, at, "fmt ");
-    at = PutLe(out, at, 16, 4);
-    at = PutLe(out, at, 1, 2);  // PCM
-    at = PutLe(out, at, 2, 2);
-    at = PutLe(out, at, kSoundRate, 4);
-    at = PutLe(out, at, kSoundRate * 4, 4);
-    at = PutLe(out, at, 4, 2);
-    at = PutLe(out, at, 16, 2);
-    at = PutTag(out, at, "data");
-    at = PutLe(out, at, dataBytes, 4);
-    std::memcpy(out.data() + at, samples.data(), dataBytes);
+    // Sized once and written in place: grown piece by piece, GCC 12 saw an overflow that cannot
+    // happen (-Wstringop-overflow in optimised builds).
+    std::vector<std::uint8_t> out(kHeaderBytes + dataBytes);
+    std::size_t at = 0;
+    const auto put = [&out, &at](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out[at++] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    const auto tag = [&out, &at](const char(&name)[5]) {
+        for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(name[i]);
+    };
+    tag("RIFF");
+    put(36 + dataBytes, 4);
+    tag("WAVE");
+    tag("fmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(2, 2);
+    put(kSoundRate, 4);
+    put(kSoundRate * 4, 4);
+    put(4, 2);
+    put(16, 2);
+    tag("data");
+    put(dataBytes, 4);
+    if (dataBytes > 0) std::memcpy(out.data() + at, samples.data(), dataBytes);
     return out;
 }
 
@@ -333,7 +331,12 @@ private:
 
 }  // namespace Stage
 
-// The module's one entry point, looked up by name when the engine opens the first video (see
+// The interface version the module was built with, checked by the engine before it opens a video.
+extern "C" __attribute__((visibility("default"))) int StageVideoModuleVersion() {
+    return Stage::kVideoModuleVersion;
+}
+
+// The module's entry point, looked up by name when the engine opens the first video (see
 // engine/video/internal/FfmpegVideoModule.cpp). The caller owns the decoder; null with the reason in `error`.
 extern "C" __attribute__((visibility("default"))) Stage::VideoDecoder* StageOpenFfmpegVideo(
     const char* file, const Stage::VideoLimits* limits, std::string* error) {

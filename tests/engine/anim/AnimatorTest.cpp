@@ -216,7 +216,7 @@ TEST_F(AnimatorTest, ColourAndAlphaGoToTheObjectsTintable) {
         { "path": "Image", "property": "color.r", "keys": [[0, 1], [1, 0]] },
         { "path": "Image", "property": "alpha", "keys": [[0, 0], [1, 1]] } ] })");
     World().Step(2);
-    EXPECT_EQ(tint->GetColor(), Color(0.75f, 0.3f, 0.4f, 0.25f));
+    EXPECT_EQ(tint->GetColor(), (Color{0.75f, 0.3f, 0.4f, 0.25f}));
     // An object without a Tintable is simply left alone.
     Animated(SceneObject::Create("Plain"), "fade",
              R"({ "curves": [ { "property": "alpha", "keys": [[0, 0]] } ] })");

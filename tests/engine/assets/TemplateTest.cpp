@@ -2,6 +2,8 @@
 // errors that leave the rest of a tree standing or fail the load.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/engine/assets/AssetFolder.h"
 
 namespace Stage::AssetsTest {

@@ -36,6 +36,7 @@ public:
     explicit ScratchEngine(EngineOptions options)
         : _dir(std::filesystem::temp_directory_path() / ("lumbra-raster-" + std::to_string(::getpid()))) {
         options.persistentDataDir = _dir;
+        options.assetsDir = LUMBRA_ASSET_DIR;
         _engine = std::make_unique<Engine>(options);
     }
     ~ScratchEngine() {

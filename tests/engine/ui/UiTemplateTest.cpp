@@ -1,6 +1,8 @@
 // Screens built from templates: every UI kind by its registered name with its fields and paths.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"

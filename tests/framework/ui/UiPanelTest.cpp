@@ -31,6 +31,13 @@ public:
     }
 };
 class OtherPanel : public UiPanel {};
+/// Opened from a template not named after the class.
+class PausePanel : public UiPanel {};
+/// The same, with the template's path declared: found by that name.
+class MenuScreen : public UiPanel {
+public:
+    static constexpr const char* Path = "UI/UIMenu/UiMenuPanel";
+};
 class MenuMediator : public UiMediator {};
 
 class UiPanelTest : public ::testing::Test {
@@ -199,6 +206,27 @@ TEST_F(UiPanelTest, APanelSetUpOutsideNewChildPanelTakesTheLastArguments) {
     ASSERT_EQ(panel->Args.size(), 1u);
     EXPECT_EQ(std::any_cast<std::string>(panel->Args[0]), "last");
     EXPECT_EQ(panel->ParentPanel.Get(), win);
+}
+
+TEST_F(UiPanelTest, APanelIsFoundByItsTemplatesNameAndAMisnamedLookUpSaysBothNames) {
+    ASSERT_NE(win->NewChildPanel<PausePanel>("UI/UIMenu/UiMenuPanel", {}), nullptr);
+    ui.world.ClearLines();
+    EXPECT_EQ(win->GetChildPanel<PausePanel>(), nullptr);
+    EXPECT_TRUE(
+        ui.world.HasLine("GetChildPanel<PausePanel>: no panel named 'PausePanel', but one of that class is "
+                         "named 'UiMenuPanel' after its template UI/UIMenu/UiMenuPanel"));
+    // A plain miss (nothing of that class opened yet) is no error: screens look before they open.
+    ui.world.ClearLines();
+    EXPECT_EQ(win->GetChildPanel<OtherPanel>(), nullptr);
+    EXPECT_TRUE(ui.world.Lines().empty());
+}
+
+TEST_F(UiPanelTest, AClassThatDeclaresItsTemplatePathIsFoundByThatName) {
+    auto* menu = win->NewChildPanel<MenuScreen>(MenuScreen::Path, {});
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(UiPanel::PanelNameOf<MenuScreen>(), "UiMenuPanel");
+    EXPECT_EQ(UiPanel::PanelNameOf<PausePanel>(), "PausePanel");
+    EXPECT_EQ(win->GetChildPanel<MenuScreen>(), menu);
 }
 
 }  // namespace

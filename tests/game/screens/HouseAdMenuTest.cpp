@@ -22,17 +22,15 @@
 namespace Mirel {
 namespace {
 
-struct SampleHost {
-    SampleHost() {
-        const auto folder = std::filesystem::path(LUMBRA_ASSET_DIR).parent_path() / "tools/promo-host";
-        TrellEngine::PromoSettings::HostUrl = "file://" + folder.string() + "/";
-    }
-    ~SampleHost() { TrellEngine::PromoSettings::HostUrl = LUMBRA_PROMO_URL; }
-};
+/// Points the house ads at the sample host in the source tree, before the game starts (the
+/// setting belongs to the running engine, so it goes with the test's world).
+void UseSampleHost(Stage::TestWorld&) {
+    const auto folder = std::filesystem::path(LUMBRA_ASSET_DIR).parent_path() / "tools/promo-host";
+    TrellEngine::PromoSettings::HostUrl = "file://" + folder.string() + "/";
+}
 
 TEST(HouseAdMenu, TheGameScenesManagerOpensTheVideoOverTheMenuAndAGameStartHidesIt) {
-    SampleHost host;
-    Testing::StartedGame game;
+    Testing::StartedGame game({}, "", UseSampleHost);
     Stage::TestWorld& world = game.World();
     // The videos are written on a worker: frames until they are stored, in wall time.
     ASSERT_TRUE(TestWeb::StepUntil(world, [&] { return world.HasLine("视频下载结束..."); }));
@@ -61,11 +59,10 @@ TEST(HouseAdMenu, TheGameScenesManagerOpensTheVideoOverTheMenuAndAGameStartHides
 TEST(HouseAdMenu, TheCardLeavesTheMenusTofuHerAndTheLevelPillClear) {
     for (const auto& [width, height] : {std::pair{720, 1280}, std::pair{1080, 2340}, std::pair{1536, 2048}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        SampleHost host;
         Stage::TestWorld::Options options;
         options.screenWidth = width;
         options.screenHeight = height;
-        Testing::StartedGame game(options);
+        Testing::StartedGame game(options, "", UseSampleHost);
         Stage::TestWorld& world = game.World();
         ASSERT_TRUE(TestWeb::StepUntil(world, [&] { return world.HasLine("视频下载结束..."); }));
         world.Step();

@@ -11,24 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "app/PointerTap.h"
-#include "app/Script.h"
+#include "engine/app/PointerTap.h"
+#include "engine/app/Script.h"
 #include "engine/core/Engine.h"
 
 namespace Stage {
-class RenderSystem;
-}
 
-namespace Lumbra {
+class RenderSystem;
 
 class ScriptPlayer {
 public:
-    /// The element a bare `tap` presses, when it is active; otherwise the screen's centre.
-    static constexpr const char* kPlayArea = "Obj_Operate";
-
     /// Installs the player's systems on `engine`; the render system's pass must already be
-    /// installed, so screenshots see the finished frame. Both must outlive the player.
-    ScriptPlayer(Stage::Engine& engine, Stage::RenderSystem& render, std::vector<ScriptCommand> commands);
+    /// installed, so screenshots see the finished frame. Both must outlive the player. A bare
+    /// `tap` presses the element named `playArea` when it is active, otherwise the screen's centre.
+    ScriptPlayer(Engine& engine, RenderSystem& render, std::vector<ScriptCommand> commands,
+                 std::string playArea = "");
     ~ScriptPlayer();
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
@@ -42,14 +39,15 @@ private:
     /// Presses for a tap; false when the tap was skipped.
     bool Press(const ScriptCommand& command);
 
-    Stage::Engine& _engine;
-    Stage::RenderSystem& _render;
+    Engine& _engine;
+    RenderSystem& _render;
     std::vector<ScriptCommand> _commands;
+    std::string _playArea;
     std::size_t _next = 0;
     PointerTap _tap;
     std::vector<const ScriptCommand*> _shots;
-    Stage::Engine::SystemId _inputSystem = 0;
-    Stage::Engine::SystemId _renderSystem = 0;
+    Engine::SystemId _inputSystem = 0;
+    Engine::SystemId _renderSystem = 0;
 };
 
-}  // namespace Lumbra
+}  // namespace Stage

@@ -1,6 +1,5 @@
-#include "app/LaunchOptions.h"
+#include "engine/app/LaunchOptions.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -9,7 +8,7 @@
 
 #include "engine/core/NumberText.h"
 
-namespace Lumbra {
+namespace Stage {
 namespace {
 
 template <class T>
@@ -28,16 +27,6 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
     if (x == std::string::npos) return false;
     return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
            w <= 8192 && h <= 8192;
-}
-
-/// An address whose scheme (any case, written back in lower case) is http, https or file.
-bool ParsePromoUrl(std::string& url) {
-    const auto colon = url.find("://");
-    if (colon == std::string::npos) return false;
-    for (std::size_t i = 0; i < colon; ++i)
-        url[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
-    const std::string scheme = url.substr(0, colon);
-    return scheme == "http" || scheme == "https" || scheme == "file";
 }
 
 /// FILE or FILE@FRAME; an '@' followed by anything but digits belongs to the file name.
@@ -63,29 +52,27 @@ std::string ParseScreenshot(const std::string& text, LaunchOptions& o) {
 
 using Setter = std::function<std::string(LaunchOptions&, const std::string&)>;
 
-enum class Value { None, Required, Optional };
-
 struct Flag {
-    Value value;
+    FlagValue value;
     Setter set;
 };
 
 const std::map<std::string, Flag>& Flags() {
     static const std::map<std::string, Flag> flags = {
         {"--headless",
-         {Value::None,
+         {FlagValue::None,
           [](LaunchOptions& o, const std::string&) {
               o.headless = true;
               return std::string();
           }}},
         {"--help",
-         {Value::None,
+         {FlagValue::None,
           [](LaunchOptions& o, const std::string&) {
               o.help = true;
               return std::string();
           }}},
         {"--frames",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               std::int64_t n = 0;
               if (!ParseNumber(v, n) || n < 1)
@@ -94,7 +81,7 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           }}},
         {"--fixed-dt",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               double s = 0;
               if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0 || s > 1)
@@ -103,7 +90,7 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           }}},
         {"--seed",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               std::uint64_t n = 0;
               if (!ParseNumber(v, n)) return "--seed needs a whole number, not '" + v + "'";
@@ -111,66 +98,37 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           }}},
         {"--lang",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--lang needs a language tag such as zh-Hans, ja or en");
               o.languageTag = v;
               return std::string();
           }}},
         {"--data-dir",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--data-dir needs a folder");
               o.dataDir = v;
               return std::string();
           }}},
         {"--assets",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--assets needs a folder");
               o.assetsDir = v;
               return std::string();
           }}},
         {"--script",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--script needs a script file");
               o.scriptPath = v;
               return std::string();
           }}},
         {"--screenshot",
-         {Value::Required, [](LaunchOptions& o, const std::string& v) { return ParseScreenshot(v, o); }}},
-        {"--autoplay",
-         {Value::Optional,
-          [](LaunchOptions& o, const std::string& v) {
-              o.autoplay = true;
-              if (v.empty()) return std::string();
-              int n = 0;
-              if (!ParseNumber(v, n) || n < 1)
-                  return "--autoplay=N needs a whole number of games above 0, not '" + v + "'";
-              o.autoplayGames = n;
-              return std::string();
-          }}},
-        {"--promo-url",
-         {Value::Required,
-          [](LaunchOptions& o, const std::string& v) {
-              std::string url = v;
-              if (!url.empty() && !ParsePromoUrl(url))
-                  return "--promo-url needs an http://, https:// or file:// address (or '' for none), not '" +
-                         v + "'";
-              o.promoUrl = url;
-              return std::string();
-          }}},
-        {"--promo-game-id",
-         {Value::Required,
-          [](LaunchOptions& o, const std::string& v) {
-              if (v.size() != 7 || v.find_first_not_of("0123456789") != std::string::npos)
-                  return "--promo-game-id needs a seven-digit number, not '" + v + "'";
-              o.promoGameId = v;
-              return std::string();
-          }}},
+         {FlagValue::Required, [](LaunchOptions& o, const std::string& v) { return ParseScreenshot(v, o); }}},
         {"--fps",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               int n = 0;
               if (!ParseNumber(v, n) || n < 1 || n > 1000)
@@ -179,21 +137,21 @@ const std::map<std::string, Flag>& Flags() {
               return std::string();
           }}},
         {"--frame-log",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--frame-log needs a file name");
               o.frameLogPath = v;
               return std::string();
           }}},
         {"--shown-frames",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (v.empty()) return std::string("--shown-frames needs a folder");
               o.shownFramesDir = v;
               return std::string();
           }}},
         {"--screen",
-         {Value::Required,
+         {FlagValue::Required,
           [](LaunchOptions& o, const std::string& v) {
               if (!ParseScreen(v, o.screenWidth, o.screenHeight))
                   return "--screen needs WIDTHxHEIGHT in pixels (64 to 8192 each), not '" + v + "'";
@@ -205,8 +163,13 @@ const std::map<std::string, Flag>& Flags() {
 
 }  // namespace
 
-ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
+ParseResult ParseLaunchOptions(const std::vector<std::string>& args, const std::vector<AppFlag>& appFlags) {
     ParseResult result;
+    std::map<std::string, Flag> flags = Flags();
+    for (const AppFlag& flag : appFlags)
+        flags.emplace(flag.name, Flag{flag.value, [set = flag.set](LaunchOptions&, const std::string& v) {
+                                          return set(v);
+                                      }});
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -214,62 +177,59 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
         }
-        const auto it = Flags().find(name);
-        if (it == Flags().end()) {
+        const auto it = flags.find(name);
+        if (it == flags.end()) {
             result.error = "unknown option '" + args[i] + "'";
             return result;
         }
-        if (it->second.value == Value::Required && !value) {
+        if (it->second.value == FlagValue::Required && !value) {
             if (i + 1 >= args.size()) {
                 result.error = name + " needs a value";
                 return result;
             }
             value = args[++i];
-        } else if (it->second.value == Value::None && value) {
+        } else if (it->second.value == FlagValue::None && value) {
             result.error = name + " takes no value";
             return result;
-        } else if (it->second.value == Value::Optional && value && value->empty()) {
+        } else if (it->second.value == FlagValue::Optional && value && value->empty()) {
             result.error = name + "= needs a value after '='";
             return result;
         }
         result.error = it->second.set(result.options, value.value_or(""));
         if (!result.error.empty()) return result;
     }
-    if (result.options.autoplay && !result.options.scriptPath.empty())
-        result.error = "--autoplay and --script both drive the game; give one of them";
     return result;
 }
 
-std::string UsageText() {
-    return "Usage: lumbra [options]\n"
-           "\n"
-           "  --headless          no window and no sound device (frames are drawn only for screenshots)\n"
-           "  --frames N          quit after N frames\n"
-           "  --fixed-dt S        game time advances S seconds per frame (headless: no frame pacing)\n"
-           "  --seed N            seed of the random source, for repeatable runs\n"
-           "  --lang CODE         language tag instead of the system's (zh, zh-Hans, zh-Hant, ja, en, ...)\n"
-           "  --data-dir DIR      folder for the player's profile instead of the per-user folder\n"
-           "  --assets DIR        the asset folder (default: the installed one beside the program)\n"
-           "  --screen WxH        screen size in pixels (default 720x1280)\n"
-           "  --fps N             frames per second the loop is held to (default: the game's 60)\n"
-           "  --frame-log FILE    one line a frame: frame, main-thread ms, resident KiB, present ms,\n"
-           "                      SVG rasterisations so far, largest raster overshoot px, pixels drawn,\n"
-           "                      pixels blended\n"
-           "  --shown-frames DIR  write each frame a window shows as DIR/<frame>.rgba (RGBA8, screen size)\n"
-           "  --screenshot FILE[@FRAME]\n"
-           "                      write frame FRAME (counting from 1) as a PNG; without @FRAME the last\n"
-           "                      frame before quitting (headless or windowed)\n"
-           "  --script FILE       timed input, one command a line at a game time in seconds:\n"
-           "                      '1.5 tap NAME', '4 tap' (the play area), '9 screenshot FILE', '12 quit'\n"
-           "  --autoplay[=N]      a bot plays N games (or on until the run ends), level and endless in\n"
-           "                      turn, then quits with a one-line summary\n"
-           "  --promo-url URL     the house-ad file host instead of the build's ('' turns house ads off)\n"
-           "  --promo-game-id ID  this app's seven-digit id on that host instead of the build's\n"
-           "  --help              this text\n";
+std::string UsageText(const std::string& program, const std::vector<AppFlag>& appFlags) {
+    std::string text =
+        "Usage: " + program +
+        " [options]\n"
+        "\n"
+        "  --headless          no window and no sound device (frames are drawn only for screenshots)\n"
+        "  --frames N          quit after N frames\n"
+        "  --fixed-dt S        game time advances S seconds per frame (headless: no frame pacing)\n"
+        "  --seed N            seed of the random source, for repeatable runs\n"
+        "  --lang CODE         language tag instead of the system's (zh, zh-Hans, zh-Hant, ja, en, ...)\n"
+        "  --data-dir DIR      folder for the player's profile instead of the per-user folder\n"
+        "  --assets DIR        the asset folder (default: the installed one beside the program)\n"
+        "  --screen WxH        screen size in pixels (default 720x1280)\n"
+        "  --fps N             frames per second the loop is held to (default: the game's 60)\n"
+        "  --frame-log FILE    one line a frame: frame, main-thread ms, resident KiB, present ms,\n"
+        "                      SVG rasterisations so far, largest raster overshoot px, pixels drawn,\n"
+        "                      pixels blended\n"
+        "  --shown-frames DIR  write each frame a window shows as DIR/<frame>.rgba (RGBA8, screen size)\n"
+        "  --screenshot FILE[@FRAME]\n"
+        "                      write frame FRAME (counting from 1) as a PNG; without @FRAME the last\n"
+        "                      frame before quitting (headless or windowed)\n"
+        "  --script FILE       timed input, one command a line at a game time in seconds:\n"
+        "                      '1.5 tap NAME', '4 tap' (the play area), '9 screenshot FILE', '12 quit'\n";
+    for (const AppFlag& flag : appFlags) text += flag.usage;
+    return text + "  --help              this text\n";
 }
 
-Stage::EngineOptions EngineOptionsFrom(const LaunchOptions& launch) {
-    Stage::EngineOptions options;
+EngineOptions EngineOptionsFrom(const LaunchOptions& launch) {
+    EngineOptions options;
     options.headless = launch.headless;
     options.fixedDelta = launch.fixedDelta;
     options.screenWidth = launch.screenWidth;
@@ -280,4 +240,4 @@ Stage::EngineOptions EngineOptionsFrom(const LaunchOptions& launch) {
     return options;
 }
 
-}  // namespace Lumbra
+}  // namespace Stage

@@ -9,9 +9,9 @@ namespace Stage {
 class RenderSystem;
 }
 
-namespace Lumbra {
+namespace Stage {
 
 /// Creates `dir` and has `render` write every shown frame into it. False when it cannot be made.
-bool WriteShownFrames(Stage::RenderSystem& render, const std::string& dir);
+bool WriteShownFrames(RenderSystem& render, const std::string& dir);
 
-}  // namespace Lumbra
+}  // namespace Stage

@@ -1,14 +1,16 @@
 #pragma once
-// The command line of lumbra.
+// The standard command line every app built on the engine reads (Stage::RunApp parses it), and
+// the flags an app adds of its own.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 
-namespace Lumbra {
+namespace Stage {
 
 struct LaunchOptions {
     bool headless = false;
@@ -27,13 +29,6 @@ struct LaunchOptions {
     std::optional<std::int64_t> screenshotFrame;
     /// --script FILE: timed input; empty for none.
     std::string scriptPath;
-    /// --autoplay[=N]: the bot plays, N games or on until the run ends.
-    bool autoplay = false;
-    std::optional<int> autoplayGames;
-    /// --promo-url URL / --promo-game-id ID: the house-ad host and this app's id on it, instead
-    /// of the build's settings (an empty URL turns the house ads off).
-    std::optional<std::string> promoUrl;
-    std::optional<std::string> promoGameId;
     /// --fps N: the frame rate the loop is held to instead of the game's.
     std::optional<int> fps;
     /// --frame-log FILE: one line a frame (frame, main-thread ms, resident KiB, present ms, ...).
@@ -42,15 +37,31 @@ struct LaunchOptions {
     std::string shownFramesDir;
 };
 
+/// Whether a flag takes a value: none, one (as "--flag V" or "--flag=V"), or one only after '='.
+enum class FlagValue { None, Required, Optional };
+
+/// A flag of the app's own beside the standard ones.
+struct AppFlag {
+    std::string name;  // "--autoplay"
+    FlagValue value = FlagValue::None;
+    /// Its lines in the usage text, each starting with two spaces and ending with a newline.
+    std::string usage;
+    /// Takes the value ("" when none was given); returns the message for a bad one, else "".
+    std::function<std::string(const std::string&)> set;
+};
+
 struct ParseResult {
     LaunchOptions options;
     /// Empty when the command line was good.
     std::string error;
 };
 
-ParseResult ParseLaunchOptions(const std::vector<std::string>& args);
-std::string UsageText();
+/// Reads the standard flags and `appFlags`; an app flag of a standard flag's name is ignored.
+ParseResult ParseLaunchOptions(const std::vector<std::string>& args,
+                               const std::vector<AppFlag>& appFlags = {});
+/// "Usage: PROGRAM [options]" and every flag, the app's own before --help.
+std::string UsageText(const std::string& program = "lumbra", const std::vector<AppFlag>& appFlags = {});
 /// The engine settings the options ask for.
-Stage::EngineOptions EngineOptionsFrom(const LaunchOptions& launch);
+EngineOptions EngineOptionsFrom(const LaunchOptions& launch);
 
-}  // namespace Lumbra
+}  // namespace Stage

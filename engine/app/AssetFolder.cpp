@@ -1,9 +1,9 @@
-#include "app/AssetFolder.h"
+#include "engine/app/AssetFolder.h"
 
 #include <system_error>
 #include <vector>
 
-namespace Lumbra {
+namespace Stage {
 namespace fs = std::filesystem;
 
 namespace {
@@ -16,7 +16,7 @@ bool HoldsResources(const fs::path& folder) {
 }  // namespace
 
 AssetFolder FindAssetFolder(const std::string& requested, const fs::path& executable,
-                            const fs::path& builtFrom) {
+                            const std::string& installName, const fs::path& builtFrom) {
     if (!requested.empty()) {
         if (HoldsResources(requested)) return {fs::path(requested), {}};
         return {{}, "--assets: '" + requested + "' has no Resources folder"};
@@ -24,22 +24,17 @@ AssetFolder FindAssetFolder(const std::string& requested, const fs::path& execut
     std::vector<fs::path> candidates;
     if (!executable.empty()) {
         const fs::path dir = executable.parent_path();
-        candidates.push_back(dir.parent_path() / "share" / "lumbra" / "assets");
+        if (!installName.empty()) candidates.push_back(dir.parent_path() / "share" / installName / "assets");
         candidates.push_back(dir / "assets");
     }
-    candidates.push_back(builtFrom);
+    if (!builtFrom.empty()) candidates.push_back(builtFrom);
     for (const fs::path& candidate : candidates)
         if (HoldsResources(candidate)) return {candidate, {}};
     return {{},
             "no asset folder found beside " +
-                (executable.empty() ? std::string("the program") : executable.string()) + " nor at " +
-                builtFrom.string() + "; give one with --assets DIR"};
+                (executable.empty() ? std::string("the program") : executable.string()) +
+                (builtFrom.empty() ? std::string() : " nor at " + builtFrom.string()) +
+                "; give one with --assets DIR"};
 }
 
-fs::path ExecutablePath() {
-    std::error_code ec;
-    fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : self;
-}
-
-}  // namespace Lumbra
+}  // namespace Stage

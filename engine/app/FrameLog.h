@@ -12,12 +12,12 @@
 
 #include "engine/core/Engine.h"
 
-namespace Lumbra {
+namespace Stage {
 
 class FrameLog {
 public:
     /// Opens `path` (truncating it) and logs every frame of `engine`, which must outlive this.
-    FrameLog(Stage::Engine& engine, const std::string& path);
+    FrameLog(Engine& engine, const std::string& path);
     /// Logs the last frame.
     ~FrameLog();
     FrameLog(const FrameLog&) = delete;
@@ -28,10 +28,10 @@ public:
 private:
     void Write(std::int64_t finished);
 
-    Stage::Engine& _engine;
+    Engine& _engine;
     std::ofstream _out;
-    Stage::Engine::SystemId _system = 0;
+    Engine::SystemId _system = 0;
     std::int64_t _written = 0;
 };
 
-}  // namespace Lumbra
+}  // namespace Stage

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Lumbra {
+namespace Stage {
 
 enum class ScriptAction { Tap, Screenshot, Quit };
 
@@ -44,4 +44,4 @@ inline constexpr std::uintmax_t MaxScriptBytes = 1024 * 1024;
 /// naming it.
 ScriptParse LoadScript(const std::string& path);
 
-}  // namespace Lumbra
+}  // namespace Stage

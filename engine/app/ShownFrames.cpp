@@ -1,4 +1,4 @@
-#include "app/ShownFrames.h"
+#include "engine/app/ShownFrames.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,9 +6,9 @@
 
 #include "engine/render/RenderSystem.h"
 
-namespace Lumbra {
+namespace Stage {
 
-bool WriteShownFrames(Stage::RenderSystem& render, const std::string& dir) {
+bool WriteShownFrames(RenderSystem& render, const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error || !std::filesystem::is_directory(dir)) return false;
@@ -19,4 +19,4 @@ bool WriteShownFrames(Stage::RenderSystem& render, const std::string& dir) {
     return true;
 }
 
-}  // namespace Lumbra
+}  // namespace Stage

@@ -1,4 +1,4 @@
-#include "app/ScriptPlayer.h"
+#include "engine/app/ScriptPlayer.h"
 
 #include "engine/core/Console.h"
 #include "engine/core/SceneObject.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/ElementProbe.h"
 #include "engine/ui/UiRect.h"
 
-namespace Lumbra {
+namespace Stage {
 namespace {
 
 // Game time adds up frame deltas; this keeps "1.0" from missing its frame by a rounding error.
@@ -18,11 +18,15 @@ std::string Where(const ScriptCommand& command) {
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(Stage::Engine& engine, Stage::RenderSystem& render,
-                           std::vector<ScriptCommand> commands)
-    : _engine(engine), _render(render), _commands(std::move(commands)), _tap(engine) {
-    _inputSystem = _engine.AddSystem(Stage::FramePhase::Input, [this] { InputStep(); });
-    _renderSystem = _engine.AddSystem(Stage::FramePhase::Render, [this] { RenderStep(); });
+ScriptPlayer::ScriptPlayer(Engine& engine, RenderSystem& render, std::vector<ScriptCommand> commands,
+                           std::string playArea)
+    : _engine(engine),
+      _render(render),
+      _commands(std::move(commands)),
+      _playArea(std::move(playArea)),
+      _tap(engine) {
+    _inputSystem = _engine.AddSystem(FramePhase::Input, [this] { InputStep(); });
+    _renderSystem = _engine.AddSystem(FramePhase::Render, [this] { RenderStep(); });
 }
 
 ScriptPlayer::~ScriptPlayer() {
@@ -49,19 +53,18 @@ void ScriptPlayer::InputStep() {
 }
 
 bool ScriptPlayer::Press(const ScriptCommand& command) {
-    const std::string name = command.argument.empty() ? kPlayArea : command.argument;
-    const Stage::ElementLook look = Stage::ElementProbe::Look(name);
-    Stage::Vec2 at = look.centre;
+    const std::string name = command.argument.empty() ? _playArea : command.argument;
+    const ElementLook look = name.empty() ? ElementLook{} : ElementProbe::Look(name);
+    Vec2 at = look.centre;
     if (!look.element) {
         if (!command.argument.empty()) {
-            Stage::Console::Warning(Where(command) + "no active element is named '" + name +
-                                    "'; tap skipped");
+            Console::Warning(Where(command) + "no active element is named '" + name + "'; tap skipped");
             return false;
         }
         at = {_engine.ScreenWidth() * 0.5f, _engine.ScreenHeight() * 0.5f};
     } else if (look.covered) {
-        Stage::Console::Warning(Where(command) + "'" + name + "' is covered at its centre by '" +
-                                look.topmostHit->Name() + "'; tap skipped");
+        Console::Warning(Where(command) + "'" + name + "' is covered at its centre by '" +
+                         look.topmostHit->Name() + "'; tap skipped");
         return false;
     }
     _tap.Press(at);
@@ -72,9 +75,9 @@ void ScriptPlayer::RenderStep() {
     for (const ScriptCommand* shot : _shots) {
         std::string error;
         if (_render.SaveScreenshot(shot->argument, error)) continue;
-        Stage::Console::Error(Where(*shot) + "no screenshot: " + error);
+        Console::Error(Where(*shot) + "no screenshot: " + error);
     }
     _shots.clear();
 }
 
-}  // namespace Lumbra
+}  // namespace Stage

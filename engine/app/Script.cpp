@@ -1,4 +1,4 @@
-#include "app/Script.h"
+#include "engine/app/Script.h"
 
 #include <cerrno>
 #include <cstring>
@@ -9,7 +9,7 @@
 
 #include "engine/core/NumberText.h"
 
-namespace Lumbra {
+namespace Stage {
 namespace {
 
 constexpr const char* kCommands = "tap [NAME], screenshot FILE or quit";
@@ -148,4 +148,4 @@ ScriptParse LoadScript(const std::string& path) {
     return ParseScript(text, path);
 }
 
-}  // namespace Lumbra
+}  // namespace Stage

@@ -6,25 +6,25 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 
-namespace Lumbra {
+namespace Stage {
 
 class PointerTap {
 public:
-    explicit PointerTap(Stage::Engine& engine) : _engine(engine) {}
+    explicit PointerTap(Engine& engine) : _engine(engine) {}
 
     /// Puts the pointer down at `at` (design-screen pixels, origin top left); the down reaches
     /// the game in this frame when called in the Input phase.
-    void Press(Stage::Vec2 at);
+    void Press(Vec2 at);
     /// Lifts a pointer put down in an earlier frame. Call once a frame in the Input phase; true
     /// when it lifted one, so the caller can leave the next press to the next frame.
     bool Release();
     bool Pressing() const { return _pressing; }
 
 private:
-    Stage::Engine& _engine;
+    Engine& _engine;
     bool _pressing = false;
     std::int64_t _pressFrame = 0;
-    Stage::Vec2 _at;
+    Vec2 _at;
 };
 
-}  // namespace Lumbra
+}  // namespace Stage
