@@ -121,7 +121,7 @@ def test_touch_starts_a_level_and_lands_a_block(browser, urls, work):
     page.screenshot(str(work / "phone-menu.png"))
     audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
     check(page.evaluate(audio) == "suspended", f"sound before the first touch: {page.evaluate(audio)}")
-    page.touch(*design_point(page, 360, 855))  # the level button
+    page.touch(*design_point(page, 360, 1018))  # the level button (262 above the bottom edge)
     page.wait_for_line(r"\[Debug\] Btn_Guanka", 15)
     time.sleep(1.0)
     landed = None
