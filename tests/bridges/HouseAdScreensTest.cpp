@@ -135,7 +135,7 @@ TEST_F(HouseAdScreensTest, TheUrlButtonOpensTheStorePageOnAndroidSendsTheEventAn
 
     ui.Tap(VideoCloseButton);
     ui.world.Step();
-    EXPECT_EQ(menu->GetChildPanel("UiVideoPanel"), nullptr);
+    EXPECT_EQ(menu->FindChildPanel("UiVideoPanel"), nullptr);
 }
 
 TEST_F(HouseAdScreensTest, TheNameFollowsThePlayersLanguageAndTheSoundTheSoundSwitch) {
@@ -172,7 +172,7 @@ TEST_F(HouseAdScreensTest, TheInsertScreenShowsTheDownloadedPictureAndItsUrlButt
     EXPECT_TRUE(ui.world.HasLine("[Debug] DownLoad Pic: " + host.Url("/TestRes/A/insert.svg")));
 
     live->ShowInsert("C");  // no picture, no configuration
-    EXPECT_EQ(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"), nullptr);
+    EXPECT_EQ(UI::PanelRoot::TipsPanel->FindChildPanel("UiInsertPanel"), nullptr);
     live->ShowInsert("A");
     auto* insert = dynamic_cast<UiInsertPanel*>(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"));
     ASSERT_NE(insert, nullptr);
@@ -185,7 +185,7 @@ TEST_F(HouseAdScreensTest, TheInsertScreenShowsTheDownloadedPictureAndItsUrlButt
     ui.world.ClearLines();
     ui.Tap({360, 960});
     ui.world.Step();
-    EXPECT_EQ(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"), nullptr);
+    EXPECT_EQ(UI::PanelRoot::TipsPanel->FindChildPanel("UiInsertPanel"), nullptr);
     EXPECT_FALSE(ui.world.HasLine("UM Event key:"));
     EXPECT_EQ(calls.CallsOf("parse").at(0).args,
               Stage::NativeArgs{std::string("market://details?id=com.example.alpha")});
@@ -194,7 +194,7 @@ TEST_F(HouseAdScreensTest, TheInsertScreenShowsTheDownloadedPictureAndItsUrlButt
     calls.ClearCalls();
     ui.Tap({610, 270});
     ui.world.Step();
-    EXPECT_EQ(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"), nullptr);
+    EXPECT_EQ(UI::PanelRoot::TipsPanel->FindChildPanel("UiInsertPanel"), nullptr);
     EXPECT_TRUE(calls.Calls().empty());
 }
 

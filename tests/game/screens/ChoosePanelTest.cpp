@@ -31,7 +31,7 @@ protected:
         game.World().Click(game.CentreInDesignPixels(*StageExtend::GetRectTransform(target)));
         game.World().Step(2);
     }
-    bool Gone() { return game.WinLayer().GetChildPanel<UiChoosePanel>() == nullptr; }
+    bool Gone() { return game.WinLayer().FindChildPanel<UiChoosePanel>() == nullptr; }
 
     StartedGame game;
     UserData& data = CommonDate::UserData;
