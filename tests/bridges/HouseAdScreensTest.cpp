@@ -50,8 +50,8 @@ protected:
         return out;
     }
 
-    static constexpr Stage::Vec2 VideoUrlButton{618, 565};
-    static constexpr Stage::Vec2 VideoCloseButton{673, 362};
+    static constexpr Stage::Vec2 VideoUrlButton{618, 715};
+    static constexpr Stage::Vec2 VideoCloseButton{673, 918};
     std::string error;
     TrellAdManager* manager = nullptr;
 };
@@ -183,7 +183,7 @@ TEST_F(HouseAdScreensTest, TheInsertScreenShowsTheDownloadedPictureAndItsUrlButt
 
     auto& calls = OnAndroid();
     ui.world.ClearLines();
-    ui.Tap({360, 960});
+    ui.Tap({360, 320});
     ui.world.Step();
     EXPECT_EQ(UI::PanelRoot::TipsPanel->FindChildPanel("UiInsertPanel"), nullptr);
     EXPECT_FALSE(ui.world.HasLine("UM Event key:"));
@@ -192,7 +192,7 @@ TEST_F(HouseAdScreensTest, TheInsertScreenShowsTheDownloadedPictureAndItsUrlButt
 
     live->ShowInsert("A");  // its close button closes it and calls nothing
     calls.ClearCalls();
-    ui.Tap({610, 270});
+    ui.Tap({610, 1010});
     ui.world.Step();
     EXPECT_EQ(UI::PanelRoot::TipsPanel->FindChildPanel("UiInsertPanel"), nullptr);
     EXPECT_TRUE(calls.Calls().empty());

@@ -188,9 +188,9 @@ TEST(PlayScreenShapes, TheFloatingPointsEndBesideTheScore) {
         game.World().StepSeconds(UiPlayPanel::FlowTime + 0.1);
         auto* flow = dynamic_cast<Stage::UiRect*>(play->TrFlowText.Get());
         ASSERT_NE(flow, nullptr);
-        const Stage::Vec2 end = game.CentreInDesignPixels(*flow);
-        const Stage::Vec2 score =
-            game.CentreInDesignPixels(*TrellEngine::StageExtend::GetRectTransform(&play->ScoreLab->Owner()));
+        const Stage::Vec2 end = Stage::ElementProbe::CentreOnScreen(*flow);
+        const Stage::Vec2 score = Stage::ElementProbe::CentreOnScreen(
+            *TrellEngine::StageExtend::GetRectTransform(&play->ScoreLab->Owner()));
         EXPECT_LT(std::abs(end.y - score.y), 0.05f * static_cast<float>(c.height));
         EXPECT_GT(end.x - score.x, 0.0f);
         EXPECT_LT(end.x - score.x, 0.3f * static_cast<float>(c.width));
