@@ -73,6 +73,8 @@ struct EngineOptions {
     /// Writable per-user folder; empty picks the platform's folder for the identity.
     std::filesystem::path persistentDataDir;
     std::string languageTag;  // empty: from the OS locale
+    /// The seed of the engine's random source (engine/core/Random.h); unset: the system's entropy.
+    std::optional<std::uint64_t> randomSeed;
     /// Frames per second the loop is held to whatever the game sets (a launch option); unset:
     /// the game's target.
     std::optional<int> frameRate;
