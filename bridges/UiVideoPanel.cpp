@@ -61,8 +61,8 @@ bool UiVideoPanel::SkipUnplayable() {
     const Stage::VideoPlayer* player = Player.Get();
     if (!player || player->Error().empty() || player->Texture()) return false;
     if (++_unplayable >= static_cast<int>(_urls.size())) {
-        Log::Warning("UiVideoPanel: none of the " + std::to_string(_urls.size()) +
-                     " house-ad videos can be played, the video screen closes");
+        Log::Warning("UiVideoPanel: no house-ad video can be played (" + std::to_string(_urls.size()) +
+                     " tried), the video screen closes");
         ++_round;
         CloseImmediate();
         return true;

@@ -238,8 +238,6 @@ def test_house_ads_come_through_fetch(browser, urls, work):
         expected = {f"{slot.name}_video.mp4": (slot / "video.mp4").stat().st_size
                     for slot in (ROOT / "tools/promo-host/TestRes").iterdir() if slot.is_dir()}
         check(dict(stored) == expected, f"stored videos {stored}, the host's {expected}")
-        # No video decoder in the browser: the video screen stays closed and the log says why.
-        page.wait_for_line(r"cannot play .*video\.mp4.*not part of the browser build", 10)
         page.close()
 
         flags = f"window.lumbraArguments = ['--promo-url={refusing_url}', '--promo-game-id=6203517'];"
@@ -256,9 +254,114 @@ def test_house_ads_come_through_fetch(browser, urls, work):
         refusing.terminate()
 
 
+# The grounds of the sample host's two videos (tools/make-test-videos), the first slot's first.
+PEACH, MINT = (0xff, 0x9a, 0x8b), (0x8f, 0xd6, 0xb4)
+
+
+# The house-ad card's place on the 720 x 1280 design screen (left, top, right, bottom).
+VIDEO_CARD = (540, 340, 700, 600)
+
+
+def video_picture(path, ground, area):
+    """Where a house-ad video shows in a screenshot's `area` (the box of the rows' longest runs of
+    its ground colour, so that a button of the same colour is left out) and the row of the tofu's
+    outline top in the box's middle column; None when the ground is not there."""
+    _, _, rows = png_compare.read_png(path)
+    runs = []  # (row, first, last)
+    for y in range(area[1], area[3]):
+        row, best, start = rows[y], (0, 0), None
+        for x in range(area[0], area[2] + 1):
+            near = x < area[2] and all(abs(row[3 * x + c] - ground[c]) <= 24 for c in range(3))
+            if near and start is None:
+                start = x
+            elif not near and start is not None:
+                best = max(best, (x - start, start))
+                start = None
+        if best[0] >= 40:
+            runs.append((y, best[1], best[1] + best[0] - 1))
+    if len(runs) < 40:
+        return None
+    box = (min(r[1] for r in runs), runs[0][0], max(r[2] for r in runs), runs[-1][0])
+    middle = (box[0] + box[2]) // 2
+    outline = next((y for y in range(box[1], box[3]) if sum(rows[y][3 * middle:3 * middle + 3]) < 300), None)
+    return box, outline
+
+
+def house_ad_page(browser, page_url, host_url, before=None):
+    flags = f"window.lumbraArguments = ['--promo-url={host_url}', '--promo-game-id=6203517'];"
+    return browser.new_page(f"{page_url}?lang=en", before=flags + (before or ""))
+
+
+def test_house_ad_video_plays_through_the_browser(browser, urls, work):
+    """The house-ad video screen shows the first slot's video, decoded by the browser, on an
+    isolated page (threads) and on a plain one; the tofu moves between screenshots."""
+    for name in ("isolated", "plain"):
+        host, host_url = serve(False, ROOT / "tools/promo-host", allow_origin=urls[name].rstrip("/"))
+        try:
+            page = house_ad_page(browser, urls[name], host_url)
+            page.wait_for_line("视频下载结束", 60)
+            area = [round(v) for v in design_point(page, *VIDEO_CARD[:2]) + design_point(page, *VIDEO_CARD[2:])]
+            shots = []
+            deadline = time.monotonic() + 20
+            while time.monotonic() < deadline and len(shots) < 4:
+                shot = work / f"video-{name}-{len(shots)}.png"
+                page.screenshot(str(shot))
+                found = video_picture(shot, PEACH, area)
+                if found and found[1] is not None:
+                    shots.append(found)
+                    time.sleep(0.15)
+            check(len(shots) == 4, f"{name}: the video's picture did not show within 20 s (pictures in {work})")
+            box = shots[0][0]
+            print(f"    {name}: the video shows at {box}, the tofu's top at rows {[top for _, top in shots]}")
+            check(box[2] - box[0] >= 60 and box[3] - box[1] >= 100, f"{name}: the video's picture is {box}")
+            check(len({top for _, top in shots}) > 1, f"{name}: the tofu does not move: {shots}")
+            check(not any("cannot play" in line for line in page.lines()), f"{name}: a video failed to play")
+            no_errors(page)
+            page.close()
+        finally:
+            host.terminate()
+
+
+def dark_pixels(path, area):
+    _, _, rows = png_compare.read_png(path)
+    return sum(sum(rows[y][3 * x:3 * x + 3]) < 300 for y in range(area[1], area[3]) for x in range(area[0], area[2]))
+
+
+def test_a_damaged_house_ad_video_keeps_the_screen_closed(browser, urls, work):
+    """A video the browser cannot open, and one it never makes playable (its play() held back
+    here), keep the video screen closed with the reason in the log; the game plays on."""
+    slot = work / "damaged-host/TestRes/2000001"
+    slot.mkdir(parents=True, exist_ok=True)
+    (slot.parent / "AdSlots.txt").write_text("2000001\n")
+    shutil.copy(ROOT / "tools/promo-host/TestRes/1000001/config.json", slot / "config.json")
+    host, host_url = serve(False, slot.parent.parent, allow_origin=urls["isolated"].rstrip("/"))
+    never = "HTMLMediaElement.prototype.play = function () { return new Promise(() => {}); };"
+    cases = [("damaged", b"this is no video at all, only its name\n" * 100, None, "the browser cannot play this file"),
+             ("never playable", (ROOT / "tools/promo-host/TestRes/1000001/video.mp4").read_bytes(), never,
+              r"the browser did not make it playable within 10 s")]
+    try:
+        for name, video, before, reason in cases:
+            (slot / "video.mp4").write_bytes(video)
+            page = house_ad_page(browser, urls["isolated"], host_url, before)
+            line = page.wait_for_line(r"VideoPlayer cannot play '.*2000001_video\.mp4': " + reason, 60)
+            print(f"    {name}: {line}")
+            page.wait_for_line(r"no house-ad video can be played \(1 tried\), the video screen closes", 5)
+            frames = page.evaluate("Module.framesShown")
+            time.sleep(1.0)
+            shot = work / f"video-{name.replace(' ', '-')}.png"
+            page.screenshot(str(shot))
+            area = [round(v) for v in design_point(page, *VIDEO_CARD[:2]) + design_point(page, *VIDEO_CARD[2:])]
+            check(dark_pixels(shot, area) < 50, f"{name}: the video screen is still there ({shot})")
+            check(page.evaluate("Module.framesShown") > frames, f"{name}: the game stopped after the video failed")
+            page.close()
+    finally:
+        host.terminate()
+
+
 TESTS = [test_menu_matches_native, test_touch_starts_a_level_and_lands_a_block, test_autoplay_summary_matches_native,
          test_coins_survive_a_reload, test_page_without_isolation_plays, test_damaged_profile_is_kept_aside,
-         test_second_visit_plays_offline, test_house_ads_come_through_fetch]
+         test_second_visit_plays_offline, test_house_ads_come_through_fetch,
+         test_house_ad_video_plays_through_the_browser, test_a_damaged_house_ad_video_keeps_the_screen_closed]
 
 
 def main():

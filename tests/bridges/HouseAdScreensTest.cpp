@@ -109,7 +109,7 @@ TEST_F(HouseAdScreensTest, AVideoThatCannotPlayIsSkippedAndWhenNoneCanTheScreenC
 
     manager->_urlList = {broken, Local("absent_video.mp4")};
     EXPECT_EQ(Open(), nullptr);
-    EXPECT_TRUE(ui.world.HasLine("none of the 2 house-ad videos can be played, the video screen closes"));
+    EXPECT_TRUE(ui.world.HasLine("no house-ad video can be played (2 tried), the video screen closes"));
 
     // A decoder that opens in the background (the browser's) fails some frames later.
     ui.world.GetEngine().Module<Stage::VideoSystem>().SetOpener(
