@@ -5,6 +5,7 @@ browser must match). Each test has its own time bound; a hung or crashed browser
 with a message. Exit code 0 when every test passed.
   web/test_web.py --native build/test/app/lumbra [--only NAME] [--keep DIR]"""
 import argparse
+import http.server
 import json
 import pathlib
 import re
@@ -12,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import traceback
 
@@ -254,6 +256,81 @@ def test_house_ads_come_through_fetch(browser, urls, work):
         refusing.terminate()
 
 
+class HostileHost(http.server.BaseHTTPRequestHandler):
+    """A house-ad host on 127.0.0.1 that allows the page's origin and then misbehaves, by the
+    first part of the path: /bytes/ sends slot lines without end, /length/ states a length beyond
+    any cap, /stall/ never answers, /trickle/ sends a byte a second, /loop/ redirects to itself."""
+    origin = None
+    requests = {}  # kind -> how many came
+
+    def do_GET(self):
+        kind = self.path.strip("/").split("/")[0]
+        HostileHost.requests[kind] = HostileHost.requests.get(kind, 0) + 1
+        if kind == "stall":
+            time.sleep(40)
+            return
+        if kind == "loop":
+            self.send_response(302)
+            self.send_header("Location", self.path)
+        else:
+            self.send_response(200)
+            self.send_header("Content-Type", "text/plain")
+            if kind == "length":
+                self.send_header("Content-Length", str(1 << 30))
+        self.send_header("Access-Control-Allow-Origin", self.origin)
+        self.end_headers()
+        try:
+            if kind == "bytes":
+                while True:
+                    self.wfile.write(b"1000001\n" * 1024)
+            elif kind in ("trickle", "length"):
+                for _ in range(40):
+                    self.wfile.write(b"1")
+                    self.wfile.flush()
+                    time.sleep(1)
+        except OSError:
+            pass  # the browser gave up on it
+
+    def log_message(self, *args):
+        pass
+
+
+def test_fetch_holds_the_limits_against_a_hostile_host(browser, urls, work):
+    """The house-ad list from a host that sends too much, states too much, stalls, trickles or
+    redirects in a loop: each fails with its limit named in the log, and the frames go on."""
+    HostileHost.origin = urls["isolated"].rstrip("/")
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), HostileHost)
+    server.daemon_threads = True
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    host = f"http://127.0.0.1:{server.server_address[1]}"
+    cases = [("bytes", r"The reply is longer than 65536 bytes", 20),
+             ("length", r"The reply is longer than 65536 bytes", 20),
+             ("stall", r"Connection timed out after 10000 milliseconds", 30),
+             ("trickle", r"Operation too slow\. Less than 64 bytes/sec transferred the last 15 seconds", 40),
+             ("loop", r"The browser could not fetch .*/loop/TestRes/AdSlots\.txt \(no answer, too many redirects", 20)]
+    try:
+        for kind, reason, timeout in cases:
+            started = time.monotonic()
+            page = house_ad_page(browser, urls["isolated"], f"{host}/{kind}/")
+            page.wait_for_line(r"\[Info\] LocalDataMgr: ", 60)
+            frames = page.evaluate("Module.framesShown")
+            line = page.wait_for_line(r"TrellAdManager: no slot list \(" + reason, timeout)
+            print(f"    {kind}: {line} ({time.monotonic() - started:.1f} s)")
+            shown = page.evaluate("Module.framesShown")
+            time.sleep(0.5)
+            # Seconds of stalling or trickling are hundreds of frames.
+            check(shown - frames > (100 if kind in ("stall", "trickle") else 0),
+                  f"{kind}: {shown - frames} frames were shown while the request ran")
+            check(page.evaluate("Module.framesShown") > shown, f"{kind}: the frames stopped after the request failed")
+            # The browser reports the redirect loop in the console itself.
+            errors = [e for e in page.errors() if not (kind == "loop" and "ERR_TOO_MANY_REDIRECTS" in e)]
+            check(not errors, f"{kind}: the page logged errors:\n" + "\n".join(errors[:10]))
+            page.close()
+        print(f"    requests the host saw: {HostileHost.requests}")
+    finally:
+        server.shutdown()
+
+
 # The grounds of the sample host's two videos (tools/make-test-videos), the first slot's first.
 PEACH, MINT = (0xff, 0x9a, 0x8b), (0x8f, 0xd6, 0xb4)
 
@@ -361,7 +438,8 @@ def test_a_damaged_house_ad_video_keeps_the_screen_closed(browser, urls, work):
 TESTS = [test_menu_matches_native, test_touch_starts_a_level_and_lands_a_block, test_autoplay_summary_matches_native,
          test_coins_survive_a_reload, test_page_without_isolation_plays, test_damaged_profile_is_kept_aside,
          test_second_visit_plays_offline, test_house_ads_come_through_fetch,
-         test_house_ad_video_plays_through_the_browser, test_a_damaged_house_ad_video_keeps_the_screen_closed]
+         test_fetch_holds_the_limits_against_a_hostile_host, test_house_ad_video_plays_through_the_browser,
+         test_a_damaged_house_ad_video_keeps_the_screen_closed]
 
 
 def main():

@@ -16,8 +16,8 @@
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/internal/VideoSystem.h"
 #include "framework/sound/SSoundManager.h"
-#include "tests/fixtures/video/BackgroundOpener.h"
 #include "tests/bridges/HouseAdsFixture.h"
+#include "tests/fixtures/video/BackgroundOpener.h"
 
 namespace TrellEngine {
 namespace {
@@ -100,7 +100,7 @@ TEST_F(HouseAdScreensTest, AVideoThatCannotPlayIsSkippedAndWhenNoneCanTheScreenC
     EXPECT_TRUE(ui.world.HasLine("VideoPlayer cannot play '" + broken + "'"));
     EXPECT_EQ(screen->Cnt(), 1);  // at once, not after ten seconds
     EXPECT_TRUE(screen->Player->IsPlaying());
-    ui.world.StepSeconds(10.1);  // one switch (the skipped video's own is void): the broken one,
+    ui.world.StepSeconds(10.1);   // one switch (the skipped video's own is void): the broken one,
     EXPECT_EQ(screen->Cnt(), 0);  // while the last picture plays on
     EXPECT_TRUE(screen->Player->IsPlaying());
     EXPECT_NE(menu->GetChildPanel("UiVideoPanel"), nullptr);

@@ -17,6 +17,8 @@
 
 namespace {
 
+// Script, not C++: the formatter would split its arrows and comparisons.
+// clang-format off
 // The page's side: one entry per decoder in Module.lumbraVideos, by number. State 0 opening,
 // 1 open, 2 failed (with its reason).
 EM_JS(int, lumbra_video_open, (const char* path, int maxSide, double maxPixels, double openSeconds), {
@@ -138,6 +140,7 @@ EM_JS(void, lumbra_video_close, (int id), {
     }
     if (v.url) URL.revokeObjectURL(v.url);
 });
+// clang-format on
 
 }  // namespace
 
@@ -205,7 +208,8 @@ std::unique_ptr<VideoDecoder> OpenPlatformVideo(const std::filesystem::path& fil
         return nullptr;
     }
     if (const auto bytes = std::filesystem::file_size(file, ec); ec || bytes > kMaxFileBytes) {
-        error = ec ? "the file cannot be read" : "the file is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        error = ec ? "the file cannot be read"
+                   : "the file is larger than " + std::to_string(kMaxFileBytes) + " bytes";
         return nullptr;
     }
     return std::make_unique<BrowserVideoDecoder>(file, limits);
