@@ -1,5 +1,7 @@
 #include "bridges/UiVideoPanel.h"
 
+#include <algorithm>
+
 #include "bridges/AndroidStore.h"
 #include "bridges/TrellAdManager.h"
 #include "bridges/UMManager.h"
@@ -17,10 +19,12 @@ void UiVideoPanel::OnSetUp() {
     UiPanel::OnSetUp();
     if (Stage::SceneObject* video = StageExtend::GetChildByName(&Owner(), "VideoPlayer"))
         Player = video->Get<Stage::VideoPlayer>();
-    // Each video shows for SwitchSeconds: more of its sound is never heard.
+    // Each video shows for SwitchSeconds: more of its sound is never heard, and one that opens
+    // in the background (in a browser) is given up in time to say so before the next switch.
     if (Stage::VideoPlayer* player = Player.Get()) {
         Stage::VideoLimits limits = player->Limits();
         limits.maxSoundSeconds = SwitchSeconds;
+        limits.openSeconds = std::min(limits.openSeconds, SwitchSeconds / 2.0);
         player->SetLimits(limits);
     }
     Lab_Name = StageExtend::GetTextByName(&Owner(), "Lab_Name");

@@ -371,27 +371,33 @@ def house_ad_page(browser, page_url, host_url, before=None):
 
 def test_house_ad_video_plays_through_the_browser(browser, urls, work):
     """The house-ad video screen shows the first slot's video, decoded by the browser, on an
-    isolated page (threads) and on a plain one; the tofu moves between screenshots."""
+    isolated page (threads) and on a plain one; the tofu moves between screenshots, and again once
+    the clip started over."""
     for name in ("isolated", "plain"):
         host, host_url = serve(False, ROOT / "tools/promo-host", allow_origin=urls[name].rstrip("/"))
         try:
             page = house_ad_page(browser, urls[name], host_url)
             page.wait_for_line("视频下载结束", 60)
-            area = [round(v) for v in design_point(page, *VIDEO_CARD[:2]) + design_point(page, *VIDEO_CARD[2:])]
+            left, top, right, bottom = [round(v) for v in design_point(page, *VIDEO_CARD[:2]) +
+                                        design_point(page, *VIDEO_CARD[2:])]
+            clip, area = (left, top, right - left, bottom - top), (0, 0, right - left, bottom - top)
+            # Four pictures as soon as the video shows, four more once the 2 s clip started over
+            # (of the card only: a whole page is slow to read here).
             shots = []
             deadline = time.monotonic() + 20
-            while time.monotonic() < deadline and len(shots) < 4:
+            while time.monotonic() < deadline and len(shots) < 8:
                 shot = work / f"video-{name}-{len(shots)}.png"
-                page.screenshot(str(shot))
+                page.screenshot(str(shot), clip)
                 found = video_picture(shot, PEACH, area)
                 if found and found[1] is not None:
                     shots.append(found)
-                    time.sleep(0.15)
-            check(len(shots) == 4, f"{name}: the video's picture did not show within 20 s (pictures in {work})")
+                    time.sleep(2.5 if len(shots) == 4 else 0.15)
+            check(len(shots) == 8, f"{name}: the video's picture did not show for 3 s within 20 s (pictures in {work})")
             box = shots[0][0]
             print(f"    {name}: the video shows at {box}, the tofu's top at rows {[top for _, top in shots]}")
-            check(box[2] - box[0] >= 60 and box[3] - box[1] >= 100, f"{name}: the video's picture is {box}")
-            check(len({top for _, top in shots}) > 1, f"{name}: the tofu does not move: {shots}")
+            check(box[2] - box[0] >= 60 and box[3] - box[1] >= 100, f"{name}: the video's picture is {box} in the card")
+            for first in (0, 4):
+                check(len({top for _, top in shots[first:first + 4]}) > 1, f"{name}: the tofu does not move: {shots}")
             check(not any("cannot play" in line for line in page.lines()), f"{name}: a video failed to play")
             no_errors(page)
             page.close()
@@ -415,7 +421,7 @@ def test_a_damaged_house_ad_video_keeps_the_screen_closed(browser, urls, work):
     never = "HTMLMediaElement.prototype.play = function () { return new Promise(() => {}); };"
     cases = [("damaged", b"this is no video at all, only its name\n" * 100, None, "the browser cannot play this file"),
              ("never playable", (ROOT / "tools/promo-host/TestRes/1000001/video.mp4").read_bytes(), never,
-              r"the browser did not make it playable within 10 s")]
+              r"the browser did not make it playable within 5 s")]
     try:
         for name, video, before, reason in cases:
             (slot / "video.mp4").write_bytes(video)

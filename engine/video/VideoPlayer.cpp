@@ -117,7 +117,9 @@ bool VideoPlayer::FinishOpening() {
 }
 
 void VideoPlayer::Play() {
-    _opening.reset();  // a file still opening gives way to this one
+    // The file still opening goes on (its wait stays bounded); another gives way to this one.
+    if (_opening && _openingUrl == _url) return;
+    _opening.reset();
     _error.clear();
     if (Open() == Opened::Now) Start();
 }

@@ -52,8 +52,8 @@ public:
     void SetTargetImage(RawImage* image);
 
     /// Opens Url() when it is not the open file, then plays from the start (once it is open,
-    /// for a decoder that opens in the background). Logged, and nothing changes, when it cannot
-    /// be opened.
+    /// for a decoder that opens in the background; a Play of the file still opening waits on).
+    /// Logged, and nothing changes, when it cannot be opened.
     void Play();
     /// Stops, and gives up a file still opening.
     void Stop();

@@ -152,13 +152,20 @@ TEST_F(VideoPlayerTest, AMissingOrUndecodableFileIsLoggedAndChangesNothing) {
 // picture playing until then goes on, and a failure is logged as one at Play would be.
 TEST_F(VideoPlayerTest, ADecoderOpeningInTheBackgroundStartsWhenOpenAndItsFailureChangesNothing) {
     auto& videos = world.GetEngine().Module<VideoSystem>();
-    videos.SetOpener(TestVideo::OpenInBackground(3));
+    int opened = 0;
+    videos.SetOpener([&opened](const auto& file, const auto& limits, std::string& error) {
+        ++opened;
+        return TestVideo::OpenInBackground(3)(file, limits, error);
+    });
     player->SetUrl("first.mp4");
     player->Play();
     EXPECT_TRUE(player->IsOpening());
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(player->Texture(), nullptr);
-    world.Step(2);
+    world.Step();
+    player->Play();  // the same file: its opening goes on
+    world.Step();
+    EXPECT_EQ(opened, 1);
     EXPECT_TRUE(player->IsOpening());
     world.Step();
     EXPECT_FALSE(player->IsOpening());
