@@ -1,12 +1,12 @@
 // The browser's decoder: the page decodes the file itself in a video element that is never shown
 // (muted: the page may start a muted video before the player's first tap, and the sound the
-// desktop mixes from the file is not taken here). The file's bytes go to the element as a blob URL,
-// revoked when the decoder closes. Each game frame copies the element's current picture, scaled to
-// the decoder's size, through a 2D canvas into the player's bitmap, whose picture then reaches the
-// screen like any other; the engine runs on the page's thread in both builds, so the element is
-// reached directly. The element plays in the page's time, not the game's. Every wait is bounded by
-// the limits' openSeconds: a file that does not become playable fails with why, one whose picture
-// stops while playing ends.
+// desktop mixes from the file is not taken here). The file's bytes go to the element as a blob
+// URL, revoked when the decoder closes. Each game frame in which the element shows a new picture
+// copies it, scaled to the decoder's size, through a 2D canvas into the player's bitmap, whose
+// picture then reaches the screen like any other; the engine runs on the page's thread in both
+// builds, so the element is reached directly. The element plays in the page's time, not the
+// game's. Every wait is bounded by the limits' openSeconds: a file that does not become playable
+// fails with why, one whose picture stops while playing ends.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -120,12 +120,15 @@ EM_JS(int, lumbra_video_frame, (int id, unsigned char* out, double openSeconds),
     return 1;
 });
 
-EM_JS(void, lumbra_video_rewind, (int id), {
+// 0 when the element failed after it opened (a damaged part further in): it cannot start over.
+EM_JS(int, lumbra_video_rewind, (int id), {
     const v = Module.lumbraVideos.all.get(id);
+    if (v.video.error) return 0;
     v.video.currentTime = 0;
     v.lastTime = -1;
     v.lastChange = performance.now();
     v.video.play().catch(() => {});
+    return 1;
 });
 
 EM_JS(void, lumbra_video_close, (int id), {
@@ -184,10 +187,7 @@ public:
         if (got == 1) target.Write(0, 0, _width, _height, _rgba.data());
         return got >= 0;
     }
-    bool Rewind() override {
-        lumbra_video_rewind(_id);
-        return true;
-    }
+    bool Rewind() override { return lumbra_video_rewind(_id) != 0; }
     std::uint64_t FramesRead() const override { return static_cast<std::uint64_t>(lumbra_video_frames(_id)); }
     SoundJob Sound() const override { return {}; }  // the element is muted
 
