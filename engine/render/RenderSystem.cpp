@@ -104,6 +104,7 @@ void RenderSystem::ReplaceDevice(std::unique_ptr<RenderDevice> device) {
 
 void RenderSystem::RenderFrame() {
     _presentSeconds = 0;  // a frame drawn later on demand, or not at all, showed nothing now
+    _shownAtMs = 0;
     RunHooks();
     if (_drawOnDemand) {
         _drawPending = true;
@@ -165,6 +166,7 @@ void RenderSystem::DrawCameras() {
     const bool shown = _device->HasWindow() && !_capturing;
     if (shown && _framesShown == 0 && (_list->FrameEmpty() || _engine.SceneLoadPending())) {
         _list->DiscardFrame();
+        _engine.SkipFramePacing();  // nothing was shown: the frame that will be need not wait
         return;
     }
     const auto presentStart = std::chrono::steady_clock::now();
@@ -173,9 +175,13 @@ void RenderSystem::DrawCameras() {
         _shownFrameSink(_engine.FrameCount(), _list->ReadRegion({0, 0, _device->Width(), _device->Height()}));
     }
     _list->EndFrame();
-    _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - presentStart).count();
+    const auto presentEnd = std::chrono::steady_clock::now();
+    _presentSeconds = std::chrono::duration<double>(presentEnd - presentStart).count();
     ++_framesRendered;
-    if (shown) ++_framesShown;
+    if (shown) {
+        ++_framesShown;
+        _shownAtMs = std::chrono::duration<double, std::milli>(presentEnd.time_since_epoch()).count();
+    }
 }
 
 void RenderSystem::DrawCamera(const Camera& camera) {
