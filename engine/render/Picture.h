@@ -11,6 +11,7 @@
 // under (RasterBackend.h): the art itself, or blank pixels of the very same sizes in runs that
 // draw nothing.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,10 @@ private:
     /// Keeps a raster just made (a transparent one, with `error` logged, for null) and returns it.
     std::shared_ptr<const Bitmap> Keep(int width, int height, std::shared_ptr<const Bitmap> made,
                                        const std::string& error, std::int64_t now);
+    /// A raster large enough to be drawn in bands, as a job of them; null when it is drawn whole.
+    std::shared_ptr<class RasterJob> BandedJob(
+        const class RasterWorker& worker, int width, int height,
+        const std::function<std::shared_ptr<const Bitmap>(std::string&)>& whole) const;
     /// Asks the worker for that size (once) and returns what shows meanwhile.
     std::shared_ptr<const Bitmap> Later(class RasterWorker& worker, int width, int height);
     /// Keeps the rasters the worker has finished; draws the ones it gave up here. Called by the
