@@ -19,8 +19,6 @@ constexpr int kMaxRasterSide = 4096;
 // A size not drawn for this many frames is let go; past the count the least recently drawn goes.
 constexpr std::int64_t kUnusedFrames = 120;
 constexpr std::size_t kMostRasters = 32;
-// Loading draws this small, to learn that the document draws at all.
-constexpr int kProbeSide = 16;
 
 // Pictures load on any thread; their rasters are kept on the main thread.
 std::atomic<std::int64_t> gRasterCount{0};
@@ -160,11 +158,17 @@ std::shared_ptr<Picture> Picture::FromFile(const std::string& resourcePath, Form
             return nullptr;
         }
         picture->_root = ReadSvgRoot(Text(bytes));
-        // The root tells the size; without it the size is what the rasteriser makes of it.
-        const int probe = picture->_root ? kProbeSide : 0;
+        picture->_source = std::move(bytes);
+        // The root tells the size, and loading draws nothing; without one the size is what the
+        // rasteriser makes of the document at its own size.
+        if (picture->_root) {
+            picture->_width = NaturalSide(picture->_root->width);
+            picture->_height = NaturalSide(picture->_root->height);
+            return picture;
+        }
         std::string reason;
         const std::shared_ptr<Bitmap> drawn =
-            picture->_decoder->RasteriseSvg(Text(bytes), probe, probe, reason);
+            picture->_decoder->RasteriseSvg(Text(picture->_source), 0, 0, reason);
         if (!drawn || drawn->Width() <= 0 || drawn->Height() <= 0) {
             error = "the SVG cannot be drawn: " + (drawn ? std::string("it has no size") : reason);
             return nullptr;
@@ -172,9 +176,8 @@ std::shared_ptr<Picture> Picture::FromFile(const std::string& resourcePath, Form
         picture->_rasterCount = 1;
         gRasterCount.fetch_add(1, std::memory_order_relaxed);
         picture->_rasterisedPixels = static_cast<std::int64_t>(drawn->Width()) * drawn->Height();
-        picture->_width = picture->_root ? NaturalSide(picture->_root->width) : drawn->Width();
-        picture->_height = picture->_root ? NaturalSide(picture->_root->height) : drawn->Height();
-        picture->_source = std::move(bytes);
+        picture->_width = drawn->Width();
+        picture->_height = drawn->Height();
         return picture;
     }
     if (format == Format::Png) {

@@ -68,7 +68,7 @@ TEST(RasterWorkerTest, ANewSizeShowsTheLastOneUntilTheWorkersRasterComes) {
     const std::shared_ptr<const Bitmap> second = picture->RasterAt(80, 40);
     ASSERT_EQ(second->Width(), 80);
     EXPECT_EQ(second->Pixels(), expected->Pixels());
-    EXPECT_EQ(picture->RasterCount(), 3);  // loading's probe and the two sizes
+    EXPECT_EQ(picture->RasterCount(), 2);  // the two sizes: loading draws nothing
     EXPECT_EQ(picture->RasterisedPixels(), loaded + 40 * 20 + 80 * 40);
 }
 
@@ -88,7 +88,7 @@ TEST(RasterWorkerTest, PicturesAndWorkersMayEndWhileRastersAreInFlight) {
     for (std::size_t i = 0; i < outliving.size(); ++i) {
         const std::shared_ptr<const Bitmap> raster = outliving[i]->RasterAt(1000 + static_cast<int>(i), 500);
         EXPECT_EQ(raster->Width(), 1000 + static_cast<int>(i));
-        EXPECT_EQ(outliving[i]->RasterCount(), 2);
+        EXPECT_EQ(outliving[i]->RasterCount(), 1);
     }
 }
 
