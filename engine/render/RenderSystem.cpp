@@ -166,7 +166,9 @@ void RenderSystem::DrawCameras() {
     const bool shown = _device->HasWindow() && !_capturing;
     if (shown && _framesShown == 0 && (_list->FrameEmpty() || _engine.SceneLoadPending())) {
         _list->DiscardFrame();
-        _engine.SkipFramePacing();  // nothing was shown: the frame that will be need not wait
+        // A scene is put in place at this frame's end: the frame that shows it need not wait. (A
+        // window with nothing to draw at all keeps its pace.)
+        if (_engine.SceneLoadPending()) _engine.SkipFramePacing();
         return;
     }
     const auto presentStart = std::chrono::steady_clock::now();
