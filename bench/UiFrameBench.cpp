@@ -87,7 +87,7 @@ void BM_UiFrame(benchmark::State& state) {
         Stage::InputEvent move;
         move.kind = Stage::InputEventKind::PointerMove;
         move.position = {90.0f + 135.0f * static_cast<float>(frame % 5),
-                         80.0f + 70.0f * static_cast<float>(frame % 8)};
+                         1200.0f - 70.0f * static_cast<float>(frame % 8)};
         engine.Input().Push(move);
         engine.RunFrame();
         ++frame;

@@ -84,8 +84,11 @@ function loadScript(src) {
 }
 
 // Copies the profile folder to IndexedDB; writes during a copy are taken by one more copy after it.
+// A tab without the profile lock never copies: its folder is the stored one as it was at its start,
+// and a copy would put that back over what the tab holding the lock stored since.
 let syncing = false, syncAgain = false;
 function syncProfile() {
+  if (!Module.profileHeld) return;
   if (syncing) { syncAgain = true; return; }
   syncing = true;
   FS.syncfs(false, (error) => {
@@ -101,7 +104,20 @@ function printError(line) {
   if (/\[(Error|Except)\]/.test(line)) console.error(line); else console.warn(line);
 }
 
+// One tab of the site keeps the stored profile; another plays without saving, as a second copy
+// of the desktop game does. The lock is held for the page's life and goes with it.
+function holdProfile() {
+  if (!navigator.locks) return Promise.resolve(true);
+  return new Promise((held) => {
+    navigator.locks.request('lumbra-profile', { ifAvailable: true }, (lock) => {
+      held(lock !== null);
+      return lock === null ? undefined : new Promise(() => {});
+    }).catch(() => held(true));
+  });
+}
+
 async function start() {
+  const profileHeld = await holdProfile();
   files = await (await fetch('files.json')).json();
   const wasmName = `lumbra-${variant}.wasm`;
   files = { [wasmName]: files[wasmName], 'assets.data': files['assets.data'] };
@@ -117,6 +133,7 @@ async function start() {
     print: (line) => console.log(line),
     printErr: printError,
     variant,
+    profileHeld,
     lumbraSyncProfile: syncProfile,
     profileStored: () => !syncing && !syncAgain,
     // Frames run so far, for the browser tests (the benchmark times frames from the game's frame log).

@@ -179,7 +179,7 @@ void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(next);
 }
 
-Engine::SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system) {
+Engine::SystemId Engine::AddSystem(FramePhase phase, Delegate<> system) {
     const SystemId id = _nextSystemId++;
     _systems.push_back({id, phase, std::move(system)});
     return id;
@@ -190,13 +190,13 @@ void Engine::RemoveSystem(SystemId id) {
 }
 
 void Engine::RunSystems(FramePhase phase) {
-    // Copy: a system may add or remove systems.
-    std::vector<std::function<void()>> run;
+    // Copy: a system may add or remove systems. A system whose receiver is gone leaves.
+    std::vector<SystemEntry> run;
     for (const auto& s : _systems)
-        if (s.phase == phase) run.push_back(s.run);
-    for (auto& system : run) {
+        if (s.phase == phase) run.push_back(s);
+    for (const SystemEntry& system : run) {
         try {
-            system();
+            if (!system.run.CallIfLive()) RemoveSystem(system.id);
         } catch (const std::exception& e) {
             Console::Error(std::string("Engine system failed: ") + e.what());
         }

@@ -20,6 +20,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/platform/InputEvent.h"
@@ -126,8 +127,9 @@ public:
     }
 
     using SystemId = std::uint64_t;
-    /// Adds a system to a phase; systems of a phase run in the order they were added.
-    SystemId AddSystem(FramePhase phase, std::function<void()> system);
+    /// Adds a system to a phase; systems of a phase run in the order they were added. A system
+    /// whose receiver is destroyed is removed instead of run.
+    SystemId AddSystem(FramePhase phase, Delegate<> system);
     void RemoveSystem(SystemId id);
 
     // --- time ---------------------------------------------------------------------------
@@ -280,7 +282,7 @@ private:
     struct SystemEntry {
         SystemId id;
         FramePhase phase;
-        std::function<void()> run;
+        Delegate<> run;
     };
     std::vector<SystemEntry> _systems;
     SystemId _nextSystemId = 1;

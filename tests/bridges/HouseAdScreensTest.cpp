@@ -50,8 +50,8 @@ protected:
         return out;
     }
 
-    static constexpr Stage::Vec2 VideoUrlButton{618, 565};
-    static constexpr Stage::Vec2 VideoCloseButton{673, 362};
+    static constexpr Stage::Vec2 VideoUrlButton{618, 715};
+    static constexpr Stage::Vec2 VideoCloseButton{673, 918};
     std::string error;
     TrellAdManager* manager = nullptr;
 };
@@ -135,7 +135,7 @@ TEST_F(HouseAdScreensTest, TheUrlButtonOpensTheStorePageOnAndroidSendsTheEventAn
 
     ui.Tap(VideoCloseButton);
     ui.world.Step();
-    EXPECT_EQ(menu->GetChildPanel("UiVideoPanel"), nullptr);
+    EXPECT_EQ(menu->FindChildPanel("UiVideoPanel"), nullptr);
 }
 
 TEST_F(HouseAdScreensTest, TheNameFollowsThePlayersLanguageAndTheSoundTheSoundSwitch) {
@@ -172,7 +172,7 @@ TEST_F(HouseAdScreensTest, TheInsertScreenShowsTheDownloadedPictureAndItsUrlButt
     EXPECT_TRUE(ui.world.HasLine("[Debug] DownLoad Pic: " + host.Url("/TestRes/A/insert.svg")));
 
     live->ShowInsert("C");  // no picture, no configuration
-    EXPECT_EQ(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"), nullptr);
+    EXPECT_EQ(UI::PanelRoot::TipsPanel->FindChildPanel("UiInsertPanel"), nullptr);
     live->ShowInsert("A");
     auto* insert = dynamic_cast<UiInsertPanel*>(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"));
     ASSERT_NE(insert, nullptr);
@@ -183,18 +183,18 @@ TEST_F(HouseAdScreensTest, TheInsertScreenShowsTheDownloadedPictureAndItsUrlButt
 
     auto& calls = OnAndroid();
     ui.world.ClearLines();
-    ui.Tap({360, 960});
+    ui.Tap({360, 320});
     ui.world.Step();
-    EXPECT_EQ(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"), nullptr);
+    EXPECT_EQ(UI::PanelRoot::TipsPanel->FindChildPanel("UiInsertPanel"), nullptr);
     EXPECT_FALSE(ui.world.HasLine("UM Event key:"));
     EXPECT_EQ(calls.CallsOf("parse").at(0).args,
               Stage::NativeArgs{std::string("market://details?id=com.example.alpha")});
 
     live->ShowInsert("A");  // its close button closes it and calls nothing
     calls.ClearCalls();
-    ui.Tap({610, 270});
+    ui.Tap({610, 1010});
     ui.world.Step();
-    EXPECT_EQ(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"), nullptr);
+    EXPECT_EQ(UI::PanelRoot::TipsPanel->FindChildPanel("UiInsertPanel"), nullptr);
     EXPECT_TRUE(calls.Calls().empty());
 }
 
