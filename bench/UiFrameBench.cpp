@@ -6,9 +6,9 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/modules/DefaultModules.h"
-#include "engine/platform/InputEvent.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

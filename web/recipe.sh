@@ -38,7 +38,7 @@ web_cmake_options() {
 # a -lSDL2_mixer would quietly pick emscripten's downloading port). SDL's audio calls two
 # functions of emscripten's library from inline script, which the linker cannot see: they are
 # named in web/library-functions.txt (WEB_REPO: the repository, set by scripts/web).
-WEB_GAME_LINK_FLAGS="-sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sFETCH=1 -lidbfs.js \
+WEB_GAME_LINK_FLAGS="-sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -lidbfs.js \
 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=['callMain'] \
 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@$WEB_REPO/web/library-functions.txt"
 WEB_GAME_MT_LINK_FLAGS="-sPTHREAD_POOL_SIZE=4"

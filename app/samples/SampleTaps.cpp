@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/InputEvent.h"
+#include "engine/core/InputEvent.h"
 
 namespace Lumbra::Samples {
 namespace {

@@ -7,7 +7,10 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/FolderWalk.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/internal/ResourceSceneLoader.h"
+#include "engine/assets/internal/TemplateLoader.h"
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 
 namespace Stage {
 namespace {
@@ -75,6 +78,11 @@ ResourceStore::ResourceStore(fs::path root) : _root(std::move(root)) {
     Rescan();
 }
 
+ResourceStore::ResourceStore(Engine& engine) : ResourceStore(engine.ResourcesPath()) {
+    TemplateLoader::Install(*this);
+    if (!engine.GetSceneLoader()) engine.SetSceneLoader(std::make_unique<ResourceSceneLoader>(*this));
+}
+
 ResourceStore::~ResourceStore() = default;
 
 void ResourceStore::AddEntry(Index& index, const std::string& relativeFile, fs::path file, bool archived) {
@@ -94,8 +102,10 @@ void ResourceStore::Rescan() {
     if (!fs::is_directory(_root, ec)) return;
     WalkFiles(
         _root,
+        // Where the file sits under the root, by its path alone: the walk builds every path from
+        // the root, and a link is the resource where it is, not where it points.
         [this](const fs::path& file) {
-            AddEntry(_index, fs::relative(file, _root).generic_string(), file, false);
+            AddEntry(_index, file.lexically_relative(_root).generic_string(), file, false);
         },
         [](const fs::path& folder, const std::string& error) {
             Console::Error("Resources: cannot read the folder " + folder.string() + " (" + error +

@@ -4,8 +4,8 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/routine/ScheduledCall.h"
-#include "engine/routine/internal/Scheduler.h"
+#include "engine/core/ScheduledCall.h"
+#include "engine/core/internal/Scheduler.h"
 
 namespace Stage {
 

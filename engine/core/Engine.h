@@ -21,9 +21,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/platform/InputEvent.h"
 #include "engine/platform/PlatformKind.h"
 #include "engine/platform/SystemLanguage.h"
 
@@ -35,7 +36,7 @@ class SceneObject;
 class Scheduler;
 class SceneLoader;
 class AsyncOperation;
-class ResourceStore;
+class ResourceStore;       // engine/assets/ResourceStore.h
 enum class RenderBackend;  // engine/render/RenderDevice.h
 enum class RasterBackend;  // engine/render/RasterBackend.h
 
@@ -61,13 +62,6 @@ struct AppIdentity {
 /// The identity with its empty names filled in as the engine uses them.
 AppIdentity ResolvedIdentity(const AppIdentity& identity);
 
-/// A per-engine service (physics world, render system, audio mixer, ...), made on first use and
-/// destroyed with the engine after its scenes were torn down.
-class EngineModule {
-public:
-    virtual ~EngineModule() = default;
-};
-
 struct EngineOptions {
     bool headless = true;
     /// Game time per frame; unset means measured wall time.
@@ -80,6 +74,8 @@ struct EngineOptions {
     /// Writable per-user folder; empty picks the platform's folder for the identity.
     std::filesystem::path persistentDataDir;
     std::string languageTag;  // empty: from the OS locale
+    /// The seed of the engine's random source (engine/core/Random.h); unset: the system's entropy.
+    std::optional<std::uint64_t> randomSeed;
     /// Frames per second the loop is held to whatever the game sets (a launch option); unset:
     /// the game's target.
     std::optional<int> frameRate;
@@ -106,7 +102,7 @@ public:
     void RunFrame();
     /// Runs frames until Quit() was asked for (or `maxFrames` frames ran, when given), then
     /// delivers the quit call-ins. In a browser the frames are the browser's animation frames and
-    /// this never returns (engine/platform/FrameLoop.h).
+    /// this never returns (engine/core/FrameLoop.h).
     void Run(std::optional<std::int64_t> maxFrames = std::nullopt);
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
@@ -149,6 +145,9 @@ public:
     /// The options' frame rate, when given, overrides what the game sets.
     int TargetFrameRate() const { return _options.frameRate.value_or(_targetFrameRate); }
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    /// Lets this frame end without its pacing wait: a frame that showed nothing (a window's
+    /// start-up frames before the first whole one) holds back no display.
+    void SkipFramePacing() { _skipPacing = true; }
     /// Seconds the last whole frame took before its pacing wait: the main thread's work.
     double LastFrameWork() const { return _lastFrameWork; }
     const Clock& WallClock() const { return *_clock; }
@@ -223,8 +222,14 @@ public:
     std::weak_ptr<Scheduler> SchedulerLink() const { return _scheduler; }
     /// Raw input of the coming frame: the window pushes, tests inject, the input systems take.
     InputQueue& Input() { return _input; }
-    /// The built-in resource store over ResourcesPath().
-    ResourceStore& Resources() { return *_resources; }
+    /// The resource store over ResourcesPath(), made on first use (engine/assets/ResourceStore.h,
+    /// which its callers include): a module of the assets layer, which also gives the engine its
+    /// template and scene loaders. It outlives every other module.
+    template <class Store = ResourceStore>
+    Store& Resources() {
+        if (!_resources) _resources = &Module<Store>();
+        return static_cast<Store&>(*_resources);
+    }
 
 private:
     friend class SceneObject;
@@ -250,8 +255,8 @@ private:
     std::unique_ptr<Clock> _clock;
     std::shared_ptr<Scheduler> _scheduler;
     std::unique_ptr<TypeRegistry> _types;
-    std::unique_ptr<ResourceStore> _resources;
     std::vector<std::unique_ptr<EngineModule>> _modules;
+    EngineModule* _resources = nullptr;  // the resource store, one of the modules
     InputQueue _input;
     std::unique_ptr<SceneLoader> _sceneLoader;
     std::unique_ptr<Scene> _persistent;
@@ -295,6 +300,7 @@ private:
     bool _runInBackground = false;
     bool _quitRequested = false;
     bool _quitDelivered = false;
+    bool _skipPacing = false;  // this frame only
     std::chrono::steady_clock::time_point _lastFrameStart{};
 };
 

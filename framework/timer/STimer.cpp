@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/routine/ScheduledCall.h"
+#include "engine/core/ScheduledCall.h"
 
 namespace TrellEngine {
 

@@ -14,18 +14,18 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-/// Copies a decoded surface into RGBA8 bytes (R, G, B, A in memory); a surface already in that
-/// order (an SVG's raster) is copied as it is, without a converted copy of a whole picture.
+/// Copies a decoded surface into RGBA8 bytes (R, G, B, A in memory).
 std::shared_ptr<Bitmap> ToBitmap(SDL_Surface* surface, std::string& error) {
+    // Rasterised SVG comes out as RGBA8 already: only other formats are converted first.
     SurfacePtr converted;
     SDL_Surface* rgba = surface;
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-        if (!converted) {
-            error = std::string("it cannot be converted: ") + SDL_GetError();
-            return nullptr;
-        }
         rgba = converted.get();
+    }
+    if (!rgba) {
+        error = std::string("it cannot be converted: ") + SDL_GetError();
+        return nullptr;
     }
     const int w = rgba->w, h = rgba->h;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);

@@ -219,12 +219,6 @@ protected:
     virtual SDL_Texture* FrameTarget() const { return nullptr; }
     virtual bool LayersAllowed() const { return false; }
 
-    void ReportOnce(const std::string& message) {
-        if (_reported) return;
-        _reported = true;
-        Console::Error(message);
-    }
-
     SDL_Renderer* _renderer = nullptr;
     int _width, _height;
     /// Where the design screen's origin sits on the target, in design pixels (the letterbox),
@@ -352,6 +346,12 @@ private:
         return &entry;
     }
 
+    void ReportOnce(const std::string& message) {
+        if (_reported) return;
+        _reported = true;
+        Console::Error(message);
+    }
+
     std::unordered_map<const Bitmap*, TextureEntry> _textures;
     std::vector<SDL_Vertex> _vertices;
     SDL_Texture* _layer = nullptr;
@@ -400,8 +400,7 @@ private:
 /// A desktop window. Frames are drawn straight into it, the renderer scaling the design screen to
 /// the window, letterboxed: resizing never changes the screen the game sees, and no full-screen
 /// copy is paid each frame. A frame to be read is drawn into a target texture of the design size
-/// instead (capture; the texture is made for the first such frame), so screenshots are the design
-/// screen's own pixels.
+/// instead (capture), so screenshots are the design screen's own pixels.
 class WindowDevice : public SdlRenderDevice {
 public:
     WindowDevice(int width, int height, const std::string& title) : SdlRenderDevice(width, height) {
@@ -448,17 +447,18 @@ public:
 
     bool KeepsLastFrame() const override { return _captured; }
     void SetCapture(bool capture) override {
-        // The readable frame is made for the first frame read: most runs read none.
+        // The texture read-back frames are drawn into is made the first time one is asked for:
+        // most runs never read a frame, and a window's start waits for nothing it does not show.
         if (capture && !_frame) {
             _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width,
                                        _height);
-            if (!_frame) ReportOnce(std::string("The frame texture cannot be made: ") + SDL_GetError());
+            if (!_frame) Console::Error(std::string("Cannot make the frame texture: ") + SDL_GetError());
         }
         _capture = capture && _frame;
     }
 
     std::vector<std::uint8_t> ReadPixels() override {
-        if (!_frame) return {};
+        if (!_frame) return {};  // no frame was captured: the window's own pixels are not readable
         SDL_SetRenderTarget(_renderer, _frame);
         std::vector<std::uint8_t> pixels = ReadTarget();
         SDL_SetRenderTarget(_renderer, nullptr);

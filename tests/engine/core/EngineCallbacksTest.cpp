@@ -4,9 +4,9 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScheduledCall.h"
 #include "engine/core/WhileLive.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/routine/ScheduledCall.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiEvent.h"

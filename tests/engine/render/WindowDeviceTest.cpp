@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "engine/platform/InputEvent.h"
+#include "engine/core/InputEvent.h"
 #include "engine/render/internal/RenderDeviceFactory.h"
 
 namespace Stage {

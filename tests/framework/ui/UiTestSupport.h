@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/InputEvent.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"

@@ -1,4 +1,4 @@
-#include "engine/routine/internal/Scheduler.h"
+#include "engine/core/internal/Scheduler.h"
 
 #include <algorithm>
 
