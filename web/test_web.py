@@ -85,22 +85,50 @@ def no_errors(page):
     check(not errors, "the page logged errors:\n" + "\n".join(errors[:10]))
 
 
-def test_menu_matches_native(browser, urls, work):
-    native_png = work / "menu-native.png"
-    native(["--frames", str(MENU_FRAMES), "--fixed-dt", "0.0166667", "--lang", "en",
+def menu_matches_native(browser, urls, work, language):
+    """The menu of a launch in `language`, drawn by the browser against the desktop's picture of
+    the same frame; the page, for more checks."""
+    native_png = work / f"menu-native-{language}.png"
+    native(["--frames", str(MENU_FRAMES), "--fixed-dt", "0.0166667", "--lang", language,
             "--screenshot", str(native_png)])
-    page = browser.new_page(f"{urls['isolated']}?lang=en&{FIXED}&frames={MENU_FRAMES}")
+    page = browser.new_page(f"{urls['isolated']}?lang={language}&{FIXED}&frames={MENU_FRAMES}")
     game_end(page, 120)
     time.sleep(0.3)  # the last frame reaches the screen
-    web_png = work / "menu-web.png"
+    web_png = work / f"menu-web-{language}.png"
     page.screenshot(str(web_png))
     no_errors(page)
     check(page.evaluate("Module.variant") == "mt", "an isolated page should run the threaded build")
     mean, clear = png_compare.compare(str(native_png), str(web_png))
-    print(f"    menu: mean difference {mean:.2f}/255, {100 * clear:.2f}% of pixels clearly different")
+    print(f"    menu ({language}): mean difference {mean:.2f}/255, {100 * clear:.2f}% of pixels clearly different")
     check(mean <= MENU_MEAN_LIMIT and clear <= MENU_CLEAR_LIMIT,
-          f"the menu differs from the desktop's: mean {mean:.2f} (at most {MENU_MEAN_LIMIT}), "
+          f"the menu ({language}) differs from the desktop's: mean {mean:.2f} (at most {MENU_MEAN_LIMIT}), "
           f"{100 * clear:.2f}% of pixels (at most {100 * MENU_CLEAR_LIMIT}%)")
+    return page
+
+
+def test_menu_matches_native(browser, urls, work):
+    menu_matches_native(browser, urls, work, "en").close()
+
+
+def fonts_fetched(page):
+    """The font files the page asked the network for."""
+    return sorted({name for name in page.evaluate("performance.getEntriesByType('resource').map(e => e.name)")
+                   if re.search(r"/font-[a-z]+\.ttf$", name)})
+
+
+def test_fonts_come_with_their_language(browser, urls, work):
+    """A visit fetches only the font of the language it launches in; the Japanese one draws the
+    Japanese menu as the desktop does (no missing glyphs)."""
+    for language, flags in (("en", "?lang=en"), ("zh", "?lang=zh-Hant"), ("en", "?lang=ko")):
+        page = browser.new_page(f"{urls['isolated']}{flags}&{FIXED}&frames=10&headless")
+        game_end(page, 60)
+        fetched = [name.rsplit("/", 1)[1] for name in fonts_fetched(page)]
+        check(fetched == [f"font-{language}.ttf"], f"a launch with {flags} fetched the fonts {fetched}")
+        no_errors(page)
+        page.close()
+    page = menu_matches_native(browser, urls, work, "ja")
+    fetched = [name.rsplit("/", 1)[1] for name in fonts_fetched(page)]
+    check(fetched == ["font-ja.ttf"], f"a Japanese launch fetched the fonts {fetched}")
     page.close()
 
 
@@ -256,8 +284,8 @@ def test_house_ads_come_through_fetch(browser, urls, work):
         refusing.terminate()
 
 
-TESTS = [test_menu_matches_native, test_touch_starts_a_level_and_lands_a_block, test_autoplay_summary_matches_native,
-         test_coins_survive_a_reload, test_page_without_isolation_plays, test_damaged_profile_is_kept_aside,
+TESTS = [test_menu_matches_native, test_fonts_come_with_their_language, test_touch_starts_a_level_and_lands_a_block,
+         test_autoplay_summary_matches_native, test_coins_survive_a_reload, test_page_without_isolation_plays, test_damaged_profile_is_kept_aside,
          test_second_visit_plays_offline, test_house_ads_come_through_fetch]
 
 
