@@ -232,13 +232,13 @@ def test_damaged_profile_is_kept_aside(browser, urls, work):
 def test_second_visit_plays_offline(browser, urls, work):
     server, url = serve(True)  # its own server, to be stopped
     try:
-        start = f"{url}?{FIXED}&frames=10&headless"
+        start = f"{url}?lang=en&{FIXED}&frames=10&headless"
         page = browser.new_page(start)
         game_end(page, 60)
         stored = ("caches.keys().then(keys => keys.length ? caches.open(keys[0]).then(c => c.keys())"
                   ".then(r => r.map(q => new URL(q.url).pathname)) : [])")
         page.wait_for("the offline copy of the game",
-                      lambda: "/lumbra-mt.wasm" in page.evaluate(stored) and "/assets.data" in page.evaluate(stored), 60)
+                      lambda: {"/lumbra-mt.wasm", "/assets.data", "/font-en.ttf"} <= set(page.evaluate(stored)), 60)
     finally:
         server.terminate()
         server.wait(timeout=10)
