@@ -147,13 +147,17 @@ void BM_LargeVideo(benchmark::State& state) {
 
 /// A hostile video encoded once into a folder of its own, served as slot A's video.
 void ServeHostileVideo(HouseAds::Fixture& f, const std::string& name, const HostileVideos::Spec& spec) {
-    static const std::filesystem::path folder = [] {
-        auto dir =
+    // Encoded once a run and removed when the run ends.
+    static const struct VideoFolder {
+        std::filesystem::path path =
             std::filesystem::temp_directory_path() / ("lumbra-hostile-videos-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }();
-    const auto file = folder / (name + ".mp4");
+        VideoFolder() { std::filesystem::create_directories(path); }
+        ~VideoFolder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } folder;
+    const auto file = folder.path / (name + ".mp4");
     std::string error;
     if (!std::filesystem::exists(file) && !HostileVideos::Write(file, spec, error))
         std::fprintf(stderr, "cannot make %s: %s\n", file.c_str(), error.c_str());

@@ -96,12 +96,14 @@ class Browser:
             time.sleep(0.01)
         raise BrowserError(f"{method} had no answer within {timeout} s")
 
-    def new_page(self, url, width=720, height=1280, scale=1, mobile=False, before=None):
-        """A page in a new browser context; `before` is script run in it before the page's own."""
-        context = self.call("Target.createBrowserContext")["browserContextId"]
+    def new_page(self, url, width=720, height=1280, scale=1, mobile=False, before=None, beside=None):
+        """A page in a new browser context, or a second tab in the context of the page `beside`
+        (sharing its storage); `before` is script run in it before the page's own."""
+        owns_context = beside is None
+        context = self.call("Target.createBrowserContext")["browserContextId"] if owns_context else beside.context
         target = self.call("Target.createTarget", {"url": "about:blank", "browserContextId": context})["targetId"]
         session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
-        page = Page(self, session, context)
+        page = Page(self, session, context, target, owns_context)
         for domain in ("Runtime.enable", "Page.enable", "Log.enable"):
             self.call(domain, session=session)
         self.call("Emulation.setDeviceMetricsOverride",
@@ -136,8 +138,9 @@ class Browser:
 class Page:
     pages = []
 
-    def __init__(self, browser, session, context):
+    def __init__(self, browser, session, context, target, owns_context):
         self.browser, self.session, self.context = browser, session, context
+        self.target, self.owns_context = target, owns_context
         self.console = []  # (level, text)
         self.exceptions = []
         Page.pages.append(self)
@@ -209,8 +212,12 @@ class Page:
         self.call("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def close(self):
+        """Closes the tab; the page that made the context also ends it (and every tab left in it)."""
         try:
-            self.browser.call("Target.disposeBrowserContext", {"browserContextId": self.context})
+            if self.owns_context:
+                self.browser.call("Target.disposeBrowserContext", {"browserContextId": self.context})
+            else:
+                self.browser.call("Target.closeTarget", {"targetId": self.target})
         except BrowserError:
             pass
         Page.pages.remove(self)

@@ -1,7 +1,7 @@
 // The page's loader: picks the build this page can run (threads only where the page is
 // cross-origin isolated), turns the query string into the game's launch flags, downloads the
-// game, its assets and the launch language's font with a progress bar, mounts the profile folder on IndexedDB and copies it
-// back after every write, and letterboxes the canvas.
+// game, its assets and the launch language's font with a progress bar, mounts the profile folder
+// on IndexedDB and copies it back after every write, and letterboxes the canvas.
 'use strict';
 
 const kDesignAspect = 720 / 1280;
@@ -99,8 +99,11 @@ function loadScript(src) {
 }
 
 // Copies the profile folder to IndexedDB; writes during a copy are taken by one more copy after it.
+// A tab without the profile lock never copies: its folder is the stored one as it was at its start,
+// and a copy would put that back over what the tab holding the lock stored since.
 let syncing = false, syncAgain = false;
 function syncProfile() {
+  if (!Module.profileHeld) return;
   if (syncing) { syncAgain = true; return; }
   syncing = true;
   FS.syncfs(false, (error) => {
@@ -116,7 +119,20 @@ function printError(line) {
   if (/\[(Error|Except)\]/.test(line)) console.error(line); else console.warn(line);
 }
 
+// One tab of the site keeps the stored profile; another plays without saving, as a second copy
+// of the desktop game does. The lock is held for the page's life and goes with it.
+function holdProfile() {
+  if (!navigator.locks) return Promise.resolve(true);
+  return new Promise((held) => {
+    navigator.locks.request('lumbra-profile', { ifAvailable: true }, (lock) => {
+      held(lock !== null);
+      return lock === null ? undefined : new Promise(() => {});
+    }).catch(() => held(true));
+  });
+}
+
 async function start() {
+  const profileHeld = await holdProfile();
   files = await (await fetch('files.json')).json();
   const wasmName = `lumbra-${variant}.wasm`;
   const args = launchArguments(location.search);
@@ -134,6 +150,7 @@ async function start() {
     print: (line) => console.log(line),
     printErr: printError,
     variant,
+    profileHeld,
     lumbraSyncProfile: syncProfile,
     profileStored: () => !syncing && !syncAgain,
     // Times since navigation of the first frames shown, for the benchmark (the menu is complete at the third).

@@ -229,6 +229,28 @@ def test_damaged_profile_is_kept_aside(browser, urls, work):
     page.close()
 
 
+def test_a_second_tab_plays_without_saving(browser, urls, work):
+    first = browser.new_page(f"{urls['isolated']}?{FIXED}&headless")
+    first.wait_for_line(r"\[Info\] LocalDataMgr: ", 60)
+    first.wait_for("the first tab's profile in IndexedDB", lambda: first.evaluate("Module.profileStored()"), 30)
+    second = browser.new_page(f"{urls['isolated']}?autoplay=1&seed=7&{FIXED}&headless", beside=first)
+    game_end(second, 300)
+    paid = re.search(r"coins (\d+)", summary_line("\n".join(second.lines())) or "")
+    check(paid and int(paid.group(1)) > 0, "the second tab's game paid no coins")
+    second.wait_for_line(r"another copy of the game is using .*does not save it", 5)
+    check(not any("another copy" in line for line in first.lines()), "the first tab thinks it is the second")
+    second.close()
+    # Once the first tab is gone, a new tab owns the profile: what it finds is the first tab's.
+    first.navigate("about:blank")
+    third = browser.new_page(f"{urls['isolated']}?{FIXED}&frames=10&headless", beside=first)
+    game_end(third, 60)
+    check(not any("another copy" in line for line in third.lines()), "the lock outlived the tab that held it")
+    check(read_profile(third).get("Coin", 0) == 0, f"the second tab's coins were stored: {read_profile(third)}")
+    no_errors(third)
+    third.close()
+    first.close()
+
+
 def test_second_visit_plays_offline(browser, urls, work):
     server, url = serve(True)  # its own server, to be stopped
     try:
@@ -285,8 +307,9 @@ def test_house_ads_come_through_fetch(browser, urls, work):
 
 
 TESTS = [test_menu_matches_native, test_fonts_come_with_their_language, test_touch_starts_a_level_and_lands_a_block,
-         test_autoplay_summary_matches_native, test_coins_survive_a_reload, test_page_without_isolation_plays, test_damaged_profile_is_kept_aside,
-         test_second_visit_plays_offline, test_house_ads_come_through_fetch]
+         test_autoplay_summary_matches_native, test_coins_survive_a_reload, test_page_without_isolation_plays,
+         test_damaged_profile_is_kept_aside, test_a_second_tab_plays_without_saving, test_second_visit_plays_offline,
+         test_house_ads_come_through_fetch]
 
 
 def main():

@@ -31,6 +31,12 @@ void PersistentDataChanged() {
     });
 }
 
+bool OwnsPersistentData() {
+    // The page's loader asked for the profile lock before the game started (no answer: no locks).
+    return MAIN_THREAD_EM_ASM_INT(
+               { return typeof Module.profileHeld != 'boolean' || Module.profileHeld ? 1 : 0; }) != 0;
+}
+
 void Vibrate(int milliseconds) {
     MAIN_THREAD_ASYNC_EM_ASM(
         {
@@ -56,6 +62,10 @@ bool HostPacesFrames() {
 }
 
 void PersistentDataChanged() {}
+
+bool OwnsPersistentData() {
+    return true;
+}
 
 void Vibrate(int /*milliseconds*/) {}
 

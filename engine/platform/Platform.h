@@ -23,6 +23,11 @@ bool HostPacesFrames();
 /// system already keeps it.
 void PersistentDataChanged();
 
+/// False when another copy of the program already keeps the persistent-data folder, so this one
+/// must not write it: in a browser, another tab of the same site holds the page's profile lock;
+/// on the desktop the folder's own lock file tells (always true here).
+bool OwnsPersistentData();
+
 /// One vibration of `milliseconds` where the device has a vibrator the program may reach without
 /// a native bridge: the browser's vibration call where it has one; nothing on the desktop.
 void Vibrate(int milliseconds);

@@ -1,7 +1,8 @@
 #pragma once
 // FolderLock: an advisory lock on a file in a data folder, held for the object's life, so that
 // two programs on one folder know of each other. The system drops it when the holder ends, even
-// by a crash, so a stale lock file never stands in the way.
+// by a crash, so a stale lock file never stands in the way. In a browser, where file locks do
+// nothing, the page's profile lock (one tab of a site holds it) answers instead.
 
 #include <string>
 

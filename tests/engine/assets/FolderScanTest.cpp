@@ -19,7 +19,14 @@ namespace fs = std::filesystem;
 
 TEST(FolderScan, AnUnreadableSubFolderIsNamedAndSkippedAndTheOthersAreIndexed) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const fs::path root = fs::temp_directory_path() / ("lumbra-scan-" + std::to_string(::getpid()));
+    // The threadsafe style runs this body again in a fresh process, which would leave a folder of
+    // its own behind: the child finds the parent's folder through the environment instead.
+    constexpr const char* kRootVariable = "LUMBRA_SCAN_TEST_ROOT";
+    const char* inherited = std::getenv(kRootVariable);
+    const fs::path root = inherited != nullptr
+                              ? fs::path(inherited)
+                              : fs::temp_directory_path() / ("lumbra-scan-" + std::to_string(::getpid()));
+    if (inherited == nullptr) ::setenv(kRootVariable, root.c_str(), 1);
     fs::remove_all(root);
     for (const char* folder : {"A", "B", "C", "D/E"}) {
         fs::create_directories(root / folder);
@@ -46,6 +53,7 @@ TEST(FolderScan, AnUnreadableSubFolderIsNamedAndSkippedAndTheOthersAreIndexed) {
         ::testing::ExitedWithCode(0), "");
     fs::permissions(root / "B", fs::perms::owner_all);
     fs::remove_all(root);
+    ::unsetenv(kRootVariable);
 }
 
 }  // namespace
