@@ -3,7 +3,6 @@
 # folder) and WEB_JOBS.
 shopt -s extglob globstar  # the recipe's source lists
 
-
 # emcmake's default emulator (Node with flags it no longer takes) exits 9, which every try_run
 # would report as its result.
 web_emulator() {
@@ -54,7 +53,7 @@ web_expand() {  # folder glob...: the files the globs match there, relative to i
 # A library of WEB_DIRECT_PACKAGES: its objects compiled by one ninja file (every source of every
 # archive at once), its archives, its headers copied into the prefix.
 web_compile_library() {  # package variant source build
-    local package=$1 variant=$2 source=$3 build=$4 flags archive sources file object objects
+    local package=$1 variant=$2 source=$3 build=$4 flags archive sources glob found file object objects
     flags="$(web_variant_flags "$variant") $WEB_LIBRARY_RELEASE_FLAGS -isystem $WEB_PREFIX/include"
     flags+=" $(web_direct_flags "$package" "$variant")"
     (cd "$source" && web_direct_generate "$package" "$build") || return 1
@@ -65,7 +64,6 @@ web_compile_library() {  # package variant source build
             objects=()
             read -ra sources <<<"$sources"
             for glob in "${sources[@]}"; do
-                local found
                 found=$(web_expand "$source" "$glob")
                 [[ -n $found ]] || found=$(web_expand "$build" "$glob" | sed "s|^|$build/|")
                 [[ -n $found ]] || { echo "scripts/web: $package: $glob matches no source" >&2; return 1; }

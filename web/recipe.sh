@@ -20,8 +20,8 @@ web_variant_flags() {  # compile and link flags shared by every library of a var
 WEB_LIBRARY_RELEASE_FLAGS="-O3 -DNDEBUG"
 
 # Libraries compiled straight from their sources by the lists below, without their own build
-# systems: each configure check costs an emcc run (over a second), and SDL's and libzip's checks
-# took longer than compiling them. Their settings for this platform come with the sources (SDL's
+# systems: each configure check is an emcc run of its own, and SDL's 257 checks and libzip's 114
+# took longer than compiling the libraries. Their settings for this platform come with the sources (SDL's
 # SDL_config_emscripten.h) or from us (web/libzip/). The others are built with emcmake.
 WEB_DIRECT_PACKAGES=(harfbuzz libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer bullet libzip)
 

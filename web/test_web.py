@@ -27,6 +27,11 @@ MENU_FRAMES = 120
 # layout, with small differences of text rasterising and filtering allowed.
 MENU_MEAN_LIMIT = 3.0     # mean difference per channel, of 255
 MENU_CLEAR_LIMIT = 0.02   # share of pixels with a channel off by more than 48
+# Where the text is what is checked (a language's font), a stricter share: the browser's Japanese
+# menu and settings screen differ in 0.05% and 0.00% of their pixels, the settings screen with
+# the English font in place of the Japanese one in 0.51%.
+TEXT_CLEAR_LIMIT = 0.002
+SETTINGS_FRAMES = 480     # a tap on the menu's settings button has settled well before this frame
 
 
 class Failure(Exception):
@@ -85,6 +90,14 @@ def no_errors(page):
     check(not errors, "the page logged errors:\n" + "\n".join(errors[:10]))
 
 
+def same_picture(native_png, web_png, what, clear_limit=MENU_CLEAR_LIMIT):
+    mean, clear = png_compare.compare(str(native_png), str(web_png))
+    print(f"    {what}: mean difference {mean:.2f}/255, {100 * clear:.2f}% of pixels clearly different")
+    check(mean <= MENU_MEAN_LIMIT and clear <= clear_limit,
+          f"{what} differs from the desktop's: mean {mean:.2f} (at most {MENU_MEAN_LIMIT}), "
+          f"{100 * clear:.2f}% of pixels (at most {100 * clear_limit}%)")
+
+
 def menu_matches_native(browser, urls, work, language):
     """The menu of a launch in `language`, drawn by the browser against the desktop's picture of
     the same frame; the page, for more checks."""
@@ -98,11 +111,7 @@ def menu_matches_native(browser, urls, work, language):
     page.screenshot(str(web_png))
     no_errors(page)
     check(page.evaluate("Module.variant") == "mt", "an isolated page should run the threaded build")
-    mean, clear = png_compare.compare(str(native_png), str(web_png))
-    print(f"    menu ({language}): mean difference {mean:.2f}/255, {100 * clear:.2f}% of pixels clearly different")
-    check(mean <= MENU_MEAN_LIMIT and clear <= MENU_CLEAR_LIMIT,
-          f"the menu ({language}) differs from the desktop's: mean {mean:.2f} (at most {MENU_MEAN_LIMIT}), "
-          f"{100 * clear:.2f}% of pixels (at most {100 * MENU_CLEAR_LIMIT}%)")
+    same_picture(native_png, web_png, f"the menu ({language})", TEXT_CLEAR_LIMIT if language != "en" else MENU_CLEAR_LIMIT)
     return page
 
 
@@ -130,6 +139,41 @@ def test_fonts_come_with_their_language(browser, urls, work):
     fetched = [name.rsplit("/", 1)[1] for name in fonts_fetched(page)]
     check(fetched == ["font-ja.ttf"], f"a Japanese launch fetched the fonts {fetched}")
     page.close()
+
+
+def japanese_settings(browser, urls, work, name, before=None):
+    """The settings screen of a Japanese launch, opened by a tap on the menu: its picture."""
+    page = browser.new_page(f"{urls['isolated']}?lang=ja&{FIXED}&frames={SETTINGS_FRAMES}", before=before)
+    page.wait_for_line(r"\[Info\] LocalDataMgr: ", 60)
+    time.sleep(2.5)  # the menu's opening animation
+    page.touch(*design_point(page, 628, 1122))  # the settings button, at the bottom right
+    page.wait_for_line(r"\[Debug\] Btn_Setting", 15)
+    game_end(page, 60)
+    time.sleep(0.3)  # the last frame reaches the screen
+    png = work / f"settings-{name}.png"
+    page.screenshot(str(png))
+    no_errors(page)
+    page.close()
+    return png
+
+
+def test_japanese_settings_match_native(browser, urls, work):
+    """The settings screen of a Japanese launch is drawn with the Japanese font as the desktop draws
+    it; with the English font in its place (no Japanese glyphs), the same comparison fails."""
+    script = work / "settings-ja.script"
+    script.write_text("3 tap Btn_Setting\n")
+    native_png = work / "settings-native-ja.png"
+    native(["--frames", str(SETTINGS_FRAMES), "--fixed-dt", "0.0166667", "--lang", "ja", "--script", str(script),
+            "--screenshot", str(native_png)])
+    same_picture(native_png, japanese_settings(browser, urls, work, "web-ja"), "the Japanese settings screen",
+                 TEXT_CLEAR_LIMIT)
+    swap = "const f = window.fetch; window.fetch = (u, o) => f(String(u).replace('font-ja.ttf', 'font-en.ttf'), o);"
+    try:
+        same_picture(native_png, japanese_settings(browser, urls, work, "web-ja-english-font", swap),
+                     "the Japanese settings screen with the English font", TEXT_CLEAR_LIMIT)
+    except Failure:
+        return
+    raise Failure("the picture check does not see Japanese glyphs missing")
 
 
 def design_point(page, x, y):
@@ -306,10 +350,10 @@ def test_house_ads_come_through_fetch(browser, urls, work):
         refusing.terminate()
 
 
-TESTS = [test_menu_matches_native, test_fonts_come_with_their_language, test_touch_starts_a_level_and_lands_a_block,
-         test_autoplay_summary_matches_native, test_coins_survive_a_reload, test_page_without_isolation_plays,
-         test_damaged_profile_is_kept_aside, test_a_second_tab_plays_without_saving, test_second_visit_plays_offline,
-         test_house_ads_come_through_fetch]
+TESTS = [test_menu_matches_native, test_fonts_come_with_their_language, test_japanese_settings_match_native,
+         test_touch_starts_a_level_and_lands_a_block, test_autoplay_summary_matches_native, test_coins_survive_a_reload,
+         test_page_without_isolation_plays, test_damaged_profile_is_kept_aside, test_a_second_tab_plays_without_saving,
+         test_second_visit_plays_offline, test_house_ads_come_through_fetch]
 
 
 def main():
