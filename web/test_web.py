@@ -111,7 +111,9 @@ def menu_matches_native(browser, urls, work, language):
     page.screenshot(str(web_png))
     no_errors(page)
     check(page.evaluate("Module.variant") == "mt", "an isolated page should run the threaded build")
-    same_picture(native_png, web_png, f"the menu ({language})", TEXT_CLEAR_LIMIT if language != "en" else MENU_CLEAR_LIMIT)
+    # The Japanese menu's check is on its text, drawn with the Japanese font.
+    limit = TEXT_CLEAR_LIMIT if language == "ja" else MENU_CLEAR_LIMIT
+    same_picture(native_png, web_png, f"the menu ({language})", limit)
     return page
 
 
