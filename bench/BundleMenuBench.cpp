@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/assets/ResourceStore.h"
 #include "engine/core/Console.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/resources/SAssetBundleManager.h"

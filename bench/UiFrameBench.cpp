@@ -6,9 +6,9 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/SceneObject.h"
 #include "engine/modules/DefaultModules.h"
-#include "engine/platform/InputEvent.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -87,7 +87,7 @@ void BM_UiFrame(benchmark::State& state) {
         Stage::InputEvent move;
         move.kind = Stage::InputEventKind::PointerMove;
         move.position = {90.0f + 135.0f * static_cast<float>(frame % 5),
-                         80.0f + 70.0f * static_cast<float>(frame % 8)};
+                         1200.0f - 70.0f * static_cast<float>(frame % 8)};
         engine.Input().Push(move);
         engine.RunFrame();
         ++frame;

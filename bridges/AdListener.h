@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/platform/NativeCalls.h"
+#include "engine/native/NativeCalls.h"
 
 namespace TrellEngine {
 

@@ -4,7 +4,7 @@
 #include "bridges/UMManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/WhileLive.h"
-#include "engine/platform/NativeBridge.h"
+#include "engine/native/NativeBridge.h"
 #include "framework/scene/StageExtend.h"
 
 namespace TrellEngine {

@@ -12,7 +12,7 @@
 
 #include "bridges/ADType.h"
 #include "engine/core/EngineScoped.h"
-#include "engine/platform/NativeValue.h"
+#include "engine/native/NativeValue.h"
 #include "framework/singleton/StageSingleton.h"
 
 namespace TrellEngine {

@@ -1,7 +1,7 @@
 #include "bridges/AndroidStore.h"
 
 #include "engine/core/Application.h"
-#include "engine/platform/NativeBridge.h"
+#include "engine/native/NativeBridge.h"
 #include "framework/log/Log.h"
 
 namespace TrellEngine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
-#include "engine/platform/NativeBridge.h"
+#include "engine/native/NativeBridge.h"
 #include "engine/platform/Platform.h"
 
 namespace TrellEngine {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/core/EngineScoped.h"
-#include "engine/platform/NativeValue.h"
+#include "engine/native/NativeValue.h"
 #include "framework/singleton/StageSingleton.h"
 
 namespace TrellEngine {

@@ -44,7 +44,7 @@ std::string Trim(const std::string& line) {
 
 UI::UiPanel* MainMenu() {
     UI::UiPanel* win = UI::PanelRoot::WinPanel.Get();
-    return win ? win->GetChildPanel("UiMenuPanel") : nullptr;
+    return win ? win->FindChildPanel("UiMenuPanel") : nullptr;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "bridges/GameAnalytics.h"
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/core/Application.h"
-#include "engine/platform/NativeBridge.h"
+#include "engine/native/NativeBridge.h"
 #include "framework/log/Log.h"
 
 namespace TrellEngine {

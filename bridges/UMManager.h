@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/EngineScoped.h"
-#include "engine/platform/NativeValue.h"
+#include "engine/native/NativeValue.h"
 
 namespace TrellEngine {
 

@@ -1,5 +1,7 @@
 #include "bridges/UiVideoPanel.h"
 
+#include <algorithm>
+
 #include "bridges/AndroidStore.h"
 #include "bridges/TrellAdManager.h"
 #include "bridges/UMManager.h"
@@ -17,10 +19,12 @@ void UiVideoPanel::OnSetUp() {
     UiPanel::OnSetUp();
     if (Stage::SceneObject* video = StageExtend::GetChildByName(&Owner(), "VideoPlayer"))
         Player = video->Get<Stage::VideoPlayer>();
-    // Each video shows for SwitchSeconds: more of its sound is never heard.
+    // Each video shows for SwitchSeconds: more of its sound is never heard, and one that opens
+    // in the background (in a browser) is given up in time to say so before the next switch.
     if (Stage::VideoPlayer* player = Player.Get()) {
         Stage::VideoLimits limits = player->Limits();
         limits.maxSoundSeconds = SwitchSeconds;
+        limits.openSeconds = std::min(limits.openSeconds, SwitchSeconds / 2.0);
         player->SetLimits(limits);
     }
     Lab_Name = StageExtend::GetTextByName(&Owner(), "Lab_Name");
@@ -29,6 +33,7 @@ void UiVideoPanel::OnSetUp() {
 void UiVideoPanel::Set(const std::vector<std::string>& urls) {
     Show();
     _urls = urls;
+    _unplayable = 0;
     Play();
 }
 
@@ -39,16 +44,35 @@ void UiVideoPanel::Play() {
         player->SetUrl(_urls[static_cast<std::size_t>(cnt)]);
         player->Play();
     }
+    if (SkipUnplayable()) return;
     // A slot without a configuration (none yet, or none readable) plays nameless, without a link.
     const TrellAdManager* manager = TrellAdManager::Live();
     const AdConfig* config = manager ? manager->ConfigAt(static_cast<std::size_t>(cnt)) : nullptr;
     _appPkg = config ? config->Pkg : std::string();
     if (Stage::Text* label = Lab_Name.Get())
         label->SetText(config ? config->NameInLanguage() : std::string());
+    // Only the switch of the video playing now counts: one skipped earlier left its own behind.
+    const int round = ++_round;
     Stage::Ref<UiVideoPanel> self(this);
-    StageExtend::Invoke(&Owner(), SwitchSeconds, [self] {
-        if (UiVideoPanel* panel = self.Get()) panel->NextVideo();
+    StageExtend::Invoke(&Owner(), SwitchSeconds, [self, round] {
+        if (UiVideoPanel* panel = self.Get(); panel && panel->_round == round) panel->NextVideo();
     });
+}
+
+bool UiVideoPanel::SkipUnplayable() {
+    // A video that cannot be played while none has shown yet (the player says why in the log)
+    // gives way to the next at once; when none of them plays, the screen closes.
+    const Stage::VideoPlayer* player = Player.Get();
+    if (!player || player->Error().empty() || player->Texture()) return false;
+    if (++_unplayable >= static_cast<int>(_urls.size())) {
+        Log::Warning("UiVideoPanel: no house-ad video can be played (" + std::to_string(_urls.size()) +
+                     " tried), the video screen closes");
+        ++_round;
+        CloseImmediate();
+        return true;
+    }
+    NextVideo();
+    return true;
 }
 
 void UiVideoPanel::NextVideo() {
@@ -59,6 +83,8 @@ void UiVideoPanel::NextVideo() {
 
 void UiVideoPanel::OnFrame() {
     SyncVolume();
+    // A video that opens in the background (in a browser) fails a few frames after Play.
+    SkipUnplayable();
 }
 
 void UiVideoPanel::SyncVolume() {

@@ -2,7 +2,8 @@
 // UiVideoPanel: the house-ad video screen over the main menu. It plays the slots' videos one
 // after the other, ten seconds each, in a loop, names the promoted app in the player's language
 // and links to its store page. A switch that comes while the screen is hidden ends the rotation;
-// only Set starts it again. The sound follows the game's sound switch.
+// only Set starts it again. The sound follows the game's sound switch. A video that cannot be
+// played before any has shown is skipped; when none can, the screen closes.
 
 #include <string>
 #include <vector>
@@ -44,10 +45,15 @@ private:
     void Play();
     void NextVideo();
     void SyncVolume();
+    /// Skips (or, when none is left, closes) on a video that could not be opened while nothing
+    /// has shown; true when it did.
+    bool SkipUnplayable();
 
     std::string _appPkg;
     std::vector<std::string> _urls;
     int cnt = 0;
+    int _unplayable = 0;  // videos in a row that could not be opened, before any showed
+    int _round = 0;       // the Play whose ten-second switch is due
 };
 
 }  // namespace TrellEngine

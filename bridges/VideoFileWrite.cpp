@@ -10,6 +10,8 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/platform/Platform.h"
+
 namespace TrellEngine {
 namespace {
 
@@ -41,16 +43,19 @@ std::string Store(const std::string& path, const std::vector<std::uint8_t>& byte
     return error;
 }
 
-/// The write on a worker; where no thread can start (a page without threads), here and now.
+/// The write on a worker; where no thread can start, here and now. A page without threads is
+/// asked first: there a thread's start does not fail, it never runs.
 std::future<std::string> StartStore(std::string path, std::vector<std::uint8_t> bytes) {
     auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
-    try {
-        return std::async(std::launch::async, [path, shared] { return Store(path, *shared); });
-    } catch (const std::system_error&) {
-        std::promise<std::string> done;
-        done.set_value(Store(path, *shared));
-        return done.get_future();
+    if (Stage::Platform::HasThreads()) {
+        try {
+            return std::async(std::launch::async, [path, shared] { return Store(path, *shared); });
+        } catch (const std::system_error&) {
+        }
     }
+    std::promise<std::string> done;
+    done.set_value(Store(path, *shared));
+    return done.get_future();
 }
 
 }  // namespace

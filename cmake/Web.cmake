@@ -26,8 +26,7 @@ function(lumbra_web_backends target)
         ${lib}/libharfbuzz.a ${lib}/libfreetype.a ${lib}/libpng16.a
         ${lib}/libbox2d.a ${lib}/libBulletDynamics.a ${lib}/libBulletCollision.a ${lib}/libLinearMath.a
         ${lib}/libzip.a ${lib}/libz.a)
-    # No loadable modules in the browser (the video decoder is not there: the video screen says so
-    # and stays closed).
+    # No loadable modules in the browser (videos play through the page's own video element).
     target_compile_definitions(${target} PRIVATE LUMBRA_MODULE_DIR="/lib/lumbra")
 endfunction()
 

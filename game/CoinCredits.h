@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/core/Component.h"
+#include "engine/core/EngineScoped.h"
 #include "engine/core/Object.h"
 
 namespace Mirel {
@@ -35,7 +36,7 @@ protected:
     void OnApplicationQuit() override { PayAll(); }
 
 private:
-    static inline Stage::Ref<CoinCredits> _live;
+    static inline Stage::EngineScoped<Stage::Ref<CoinCredits>> _live;
     std::map<std::uint64_t, std::int32_t> _open;
     std::uint64_t _next = 1;
 };

@@ -238,7 +238,7 @@ void SceneMgr::ShowResult() {
         TrellEngine::Log::Warning("SceneMgr: no window layer for the result screen");
         return;
     }
-    if (UiPlayPanel* play = win->GetChildPanel<UiPlayPanel>()) play->CloseImmediate();
+    if (UiPlayPanel* play = win->FindChildPanel<UiPlayPanel>()) play->CloseImmediate();
     if (UiResultPanel* result = win->NewChildPanel<UiResultPanel>("UI/UIResult/UiResultPanel", {}))
         result->Show();
 }

@@ -200,8 +200,12 @@ class Page:
         return self.wait_for(f"line matching {pattern!r}",
                              lambda: next((line for line in self.lines() if regex.search(line)), None), timeout)
 
-    def screenshot(self, path):
-        data = self.call("Page.captureScreenshot", {"format": "png"})["data"]
+    def screenshot(self, path, clip=None):
+        """The page, or the part `clip` (left, top, width, height in page pixels) of it."""
+        params = {"format": "png"}
+        if clip:
+            params["clip"] = dict(zip(("x", "y", "width", "height"), clip), scale=1)
+        data = self.call("Page.captureScreenshot", params)["data"]
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
 

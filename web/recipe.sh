@@ -21,8 +21,8 @@ WEB_LIBRARY_RELEASE_FLAGS="-O3 -DNDEBUG"
 
 # Libraries compiled straight from their sources by the lists below, without their own build
 # systems: each configure check is an emcc run of its own, and SDL's 257 checks and libzip's 114
-# took longer than compiling the libraries. Their settings for this platform come with the sources (SDL's
-# SDL_config_emscripten.h) or from us (web/libzip/). The others are built with emcmake.
+# took longer than compiling the libraries. Their settings for this platform come with the sources
+# (SDL's SDL_config_emscripten.h) or from us (web/libzip/). The others are built with emcmake.
 WEB_DIRECT_PACKAGES=(harfbuzz libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer bullet libzip)
 
 # A direct library's archives, one a line: the archive's name, then its sources (globs in the
@@ -113,7 +113,7 @@ web_cmake_options() {
 # a -lSDL2_mixer would quietly pick emscripten's downloading port). SDL's audio calls two
 # functions of emscripten's library from inline script, which the linker cannot see: they are
 # named in web/library-functions.txt (WEB_REPO: the repository, set by scripts/web).
-WEB_GAME_LINK_FLAGS="-sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sFETCH=1 -lidbfs.js \
+WEB_GAME_LINK_FLAGS="-sUSE_SDL=0 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -lidbfs.js \
 -sMINIFY_HTML=0 -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=['callMain'] \
 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@$WEB_REPO/web/library-functions.txt"
 WEB_GAME_MT_LINK_FLAGS="-sPTHREAD_POOL_SIZE=4"

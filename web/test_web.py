@@ -5,6 +5,7 @@ browser must match). Each test has its own time bound; a hung or crashed browser
 with a message. Exit code 0 when every test passed.
   web/test_web.py --native build/test/app/lumbra [--only NAME] [--keep DIR]"""
 import argparse
+import http.server
 import json
 import pathlib
 import re
@@ -12,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import traceback
 
@@ -334,8 +336,6 @@ def test_house_ads_come_through_fetch(browser, urls, work):
         expected = {f"{slot.name}_video.mp4": (slot / "video.mp4").stat().st_size
                     for slot in (ROOT / "tools/promo-host/TestRes").iterdir() if slot.is_dir()}
         check(dict(stored) == expected, f"stored videos {stored}, the host's {expected}")
-        # No video decoder in the browser: the video screen stays closed and the log says why.
-        page.wait_for_line(r"cannot play .*video\.mp4.*not part of the browser build", 10)
         page.close()
 
         flags = f"window.lumbraArguments = ['--promo-url={refusing_url}', '--promo-game-id=6203517'];"
@@ -352,10 +352,197 @@ def test_house_ads_come_through_fetch(browser, urls, work):
         refusing.terminate()
 
 
+class HostileHost(http.server.BaseHTTPRequestHandler):
+    """A house-ad host on 127.0.0.1 that allows the page's origin and then misbehaves, by the
+    first part of the path: /bytes/ sends slot lines without end, /length/ states a length beyond
+    any cap, /stall/ never answers, /trickle/ sends a byte a second, /loop/ redirects to itself."""
+    origin = None
+    requests = {}  # kind -> how many came
+
+    def do_GET(self):
+        kind = self.path.strip("/").split("/")[0]
+        HostileHost.requests[kind] = HostileHost.requests.get(kind, 0) + 1
+        if kind == "stall":
+            time.sleep(40)
+            return
+        if kind == "loop":
+            self.send_response(302)
+            self.send_header("Location", self.path)
+        else:
+            self.send_response(200)
+            self.send_header("Content-Type", "text/plain")
+            if kind == "length":
+                self.send_header("Content-Length", str(1 << 30))
+        self.send_header("Access-Control-Allow-Origin", self.origin)
+        self.end_headers()
+        try:
+            if kind == "bytes":
+                while True:
+                    self.wfile.write(b"1000001\n" * 1024)
+            elif kind in ("trickle", "length"):
+                for _ in range(40):
+                    self.wfile.write(b"1")
+                    self.wfile.flush()
+                    time.sleep(1)
+        except OSError:
+            pass  # the browser gave up on it
+
+    def log_message(self, *args):
+        pass
+
+
+def test_fetch_holds_the_limits_against_a_hostile_host(browser, urls, work):
+    """The house-ad list from a host that sends too much, states too much, stalls, trickles or
+    redirects in a loop: each fails with its limit named in the log, and the frames go on."""
+    HostileHost.origin = urls["isolated"].rstrip("/")
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), HostileHost)
+    server.daemon_threads = True
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    host = f"http://127.0.0.1:{server.server_address[1]}"
+    cases = [("bytes", r"The reply is longer than 65536 bytes", 20),
+             ("length", r"The reply is longer than 65536 bytes", 20),
+             ("stall", r"Connection timed out after 10000 milliseconds", 30),
+             ("trickle", r"Operation too slow\. Less than 64 bytes/sec transferred the last 15 seconds", 40),
+             ("loop", r"The browser could not fetch .*/loop/TestRes/AdSlots\.txt \(no answer, too many redirects", 20)]
+    try:
+        for kind, reason, timeout in cases:
+            started = time.monotonic()
+            page = house_ad_page(browser, urls["isolated"], f"{host}/{kind}/")
+            page.wait_for_line(r"\[Info\] LocalDataMgr: ", 60)
+            frames = page.evaluate("Module.framesShown")
+            line = page.wait_for_line(r"TrellAdManager: no slot list \(" + reason, timeout)
+            print(f"    {kind}: {line} ({time.monotonic() - started:.1f} s)")
+            shown = page.evaluate("Module.framesShown")
+            time.sleep(0.5)
+            # Seconds of stalling or trickling are hundreds of frames.
+            check(shown - frames > (100 if kind in ("stall", "trickle") else 0),
+                  f"{kind}: {shown - frames} frames were shown while the request ran")
+            check(page.evaluate("Module.framesShown") > shown, f"{kind}: the frames stopped after the request failed")
+            # The browser reports the redirect loop in the console itself.
+            errors = [e for e in page.errors() if not (kind == "loop" and "ERR_TOO_MANY_REDIRECTS" in e)]
+            check(not errors, f"{kind}: the page logged errors:\n" + "\n".join(errors[:10]))
+            page.close()
+        print(f"    requests the host saw: {HostileHost.requests}")
+    finally:
+        server.shutdown()
+
+
+# The grounds of the sample host's two videos (tools/make-test-videos), the first slot's first.
+PEACH, MINT = (0xff, 0x9a, 0x8b), (0x8f, 0xd6, 0xb4)
+
+
+# The house-ad card's place on the 720 x 1280 design screen (left, top, right, bottom).
+VIDEO_CARD = (540, 340, 700, 600)
+
+
+def video_picture(path, ground, area):
+    """Where a house-ad video shows in a screenshot's `area` (the box of the rows' longest runs of
+    its ground colour, so that a button of the same colour is left out) and the row of the tofu's
+    outline top in the box's middle column; None when the ground is not there."""
+    _, _, rows = png_compare.read_png(path)
+    runs = []  # (row, first, last)
+    for y in range(area[1], area[3]):
+        row, best, start = rows[y], (0, 0), None
+        for x in range(area[0], area[2] + 1):
+            near = x < area[2] and all(abs(row[3 * x + c] - ground[c]) <= 24 for c in range(3))
+            if near and start is None:
+                start = x
+            elif not near and start is not None:
+                best = max(best, (x - start, start))
+                start = None
+        if best[0] >= 40:
+            runs.append((y, best[1], best[1] + best[0] - 1))
+    if len(runs) < 40:
+        return None
+    box = (min(r[1] for r in runs), runs[0][0], max(r[2] for r in runs), runs[-1][0])
+    middle = (box[0] + box[2]) // 2
+    outline = next((y for y in range(box[1], box[3]) if sum(rows[y][3 * middle:3 * middle + 3]) < 300), None)
+    return box, outline
+
+
+def house_ad_page(browser, page_url, host_url, before=None):
+    flags = f"window.lumbraArguments = ['--promo-url={host_url}', '--promo-game-id=6203517'];"
+    return browser.new_page(f"{page_url}?lang=en", before=flags + (before or ""))
+
+
+def test_house_ad_video_plays_through_the_browser(browser, urls, work):
+    """The house-ad video screen shows the first slot's video, decoded by the browser, on an
+    isolated page (threads) and on a plain one; the tofu moves between screenshots, and again once
+    the clip started over."""
+    for name in ("isolated", "plain"):
+        host, host_url = serve(False, ROOT / "tools/promo-host", allow_origin=urls[name].rstrip("/"))
+        try:
+            page = house_ad_page(browser, urls[name], host_url)
+            page.wait_for_line("视频下载结束", 60)
+            left, top, right, bottom = [round(v) for v in design_point(page, *VIDEO_CARD[:2]) +
+                                        design_point(page, *VIDEO_CARD[2:])]
+            clip, area = (left, top, right - left, bottom - top), (0, 0, right - left, bottom - top)
+            # Four pictures as soon as the video shows, four more once the 2 s clip started over
+            # (of the card only: a whole page is slow to read here).
+            shots = []
+            deadline = time.monotonic() + 20
+            while time.monotonic() < deadline and len(shots) < 8:
+                shot = work / f"video-{name}-{len(shots)}.png"
+                page.screenshot(str(shot), clip)
+                found = video_picture(shot, PEACH, area)
+                if found and found[1] is not None:
+                    shots.append(found)
+                    time.sleep(2.5 if len(shots) == 4 else 0.15)
+            check(len(shots) == 8, f"{name}: the video's picture did not show for 3 s within 20 s (pictures in {work})")
+            box = shots[0][0]
+            print(f"    {name}: the video shows at {box}, the tofu's top at rows {[top for _, top in shots]}")
+            check(box[2] - box[0] >= 60 and box[3] - box[1] >= 100, f"{name}: the video's picture is {box} in the card")
+            for first in (0, 4):
+                check(len({top for _, top in shots[first:first + 4]}) > 1, f"{name}: the tofu does not move: {shots}")
+            check(not any("cannot play" in line for line in page.lines()), f"{name}: a video failed to play")
+            no_errors(page)
+            page.close()
+        finally:
+            host.terminate()
+
+
+def dark_pixels(path, area):
+    _, _, rows = png_compare.read_png(path)
+    return sum(sum(rows[y][3 * x:3 * x + 3]) < 300 for y in range(area[1], area[3]) for x in range(area[0], area[2]))
+
+
+def test_a_damaged_house_ad_video_keeps_the_screen_closed(browser, urls, work):
+    """A video the browser cannot open, and one it never makes playable (its play() held back
+    here), keep the video screen closed with the reason in the log; the game plays on."""
+    slot = work / "damaged-host/TestRes/2000001"
+    slot.mkdir(parents=True, exist_ok=True)
+    (slot.parent / "AdSlots.txt").write_text("2000001\n")
+    shutil.copy(ROOT / "tools/promo-host/TestRes/1000001/config.json", slot / "config.json")
+    host, host_url = serve(False, slot.parent.parent, allow_origin=urls["isolated"].rstrip("/"))
+    never = "HTMLMediaElement.prototype.play = function () { return new Promise(() => {}); };"
+    cases = [("damaged", b"this is no video at all, only its name\n" * 100, None, "the browser cannot play this file"),
+             ("never playable", (ROOT / "tools/promo-host/TestRes/1000001/video.mp4").read_bytes(), never,
+              r"the browser did not make it playable within 5 s")]
+    try:
+        for name, video, before, reason in cases:
+            (slot / "video.mp4").write_bytes(video)
+            page = house_ad_page(browser, urls["isolated"], host_url, before)
+            line = page.wait_for_line(r"VideoPlayer cannot play '.*2000001_video\.mp4': " + reason, 60)
+            print(f"    {name}: {line}")
+            page.wait_for_line(r"no house-ad video can be played \(1 tried\), the video screen closes", 5)
+            frames = page.evaluate("Module.framesShown")
+            time.sleep(1.0)
+            shot = work / f"video-{name.replace(' ', '-')}.png"
+            page.screenshot(str(shot))
+            area = [round(v) for v in design_point(page, *VIDEO_CARD[:2]) + design_point(page, *VIDEO_CARD[2:])]
+            check(dark_pixels(shot, area) < 50, f"{name}: the video screen is still there ({shot})")
+            check(page.evaluate("Module.framesShown") > frames, f"{name}: the game stopped after the video failed")
+            page.close()
+    finally:
+        host.terminate()
+
+
 TESTS = [test_menu_matches_native, test_fonts_come_with_their_language, test_japanese_settings_match_native,
          test_touch_starts_a_level_and_lands_a_block, test_autoplay_summary_matches_native, test_coins_survive_a_reload,
          test_page_without_isolation_plays, test_damaged_profile_is_kept_aside, test_a_second_tab_plays_without_saving,
-         test_second_visit_plays_offline, test_house_ads_come_through_fetch]
+         test_second_visit_plays_offline, test_house_ads_come_through_fetch,
+         test_fetch_holds_the_limits_against_a_hostile_host, test_house_ad_video_plays_through_the_browser,
+         test_a_damaged_house_ad_video_keeps_the_screen_closed]
 
 
 def main():

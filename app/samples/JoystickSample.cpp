@@ -21,10 +21,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/InputEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "framework/ai/Joystick.h"
@@ -101,7 +101,7 @@ private:
     Stage::Vec3 _velocity;
 };
 
-/// Headless only: drags planned by frame, in raw input coordinates (design pixels, top left).
+/// Headless only: drags planned by frame, in screen pixels (origin lower left, y up).
 class HeadlessDrags : public Stage::Component {
 public:
     struct Drag {
@@ -144,10 +144,10 @@ void Build(Stage::Engine& engine) {
     StageExtend::GetChildByName(root, "Hero")->AddComponent<JoystickDriver>(stick, reading);
     if (!engine.Headless()) return;
     root->AddComponent<HeadlessDrags>(std::vector<HeadlessDrags::Drag>{
-        {10, 20, 40, {200, 900}, {300, 800}},
-        {50, 60, 80, {150, 900}, {150, 1100}},
-        {90, 95, 100, {500, 900}, {600, 900}},  // the right half: ignored
-        {110, 125, 1000000, {220, 1000}, {130, 930}},
+        {10, 20, 40, {200, 380}, {300, 480}},
+        {50, 60, 80, {150, 380}, {150, 180}},
+        {90, 95, 100, {500, 380}, {600, 380}},  // the right half: ignored
+        {110, 125, 1000000, {220, 280}, {130, 350}},
     });
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/InputEvent.h"
+#include "engine/core/InputEvent.h"
 
 namespace Lumbra::Samples {
 namespace {
@@ -14,8 +14,7 @@ void Push(Stage::Engine& engine, const Stage::Camera& camera, Stage::InputEventK
     const Stage::Vec2 screen = camera.WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
     Stage::InputEvent event;
     event.kind = kind;
-    // Raw events count from the top left; screen points from the lower left.
-    event.position = {screen.x, static_cast<float>(engine.ScreenHeight()) - screen.y};
+    event.position = screen;
     engine.Input().Push(event);
 }
 

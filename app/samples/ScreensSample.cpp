@@ -130,7 +130,7 @@ template <class T>
 std::function<const Stage::UiRect*()> Bound(const Stage::Ref<UiPanel>& layer, std::string name) {
     return [layer, name]() -> const Stage::UiRect* {
         UiPanel* parent = layer.Get();
-        UiPanel* panel = parent ? parent->GetChildPanel<T>() : nullptr;
+        UiPanel* panel = parent ? parent->FindChildPanel<T>() : nullptr;
         if (!panel) return nullptr;
         const auto it = panel->UIComponents.find(name);
         auto* element =

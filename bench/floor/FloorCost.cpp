@@ -27,7 +27,6 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/modules/DefaultModules.h"
 #include "engine/render/RenderSystem.h"
@@ -101,7 +100,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "floor_cost: %s%s\n", parsed.error.c_str(), assets.error.c_str());
         return 1;
     }
-    Stage::Random::Seed(7);
     Stage::Console::SetEcho(false);
     TrellEngine::Log::Close();
     Stage::EngineOptions engineOptions = Stage::EngineOptionsFrom(parsed.options);

@@ -237,6 +237,7 @@ EngineOptions EngineOptionsFrom(const LaunchOptions& launch) {
     options.persistentDataDir = launch.dataDir;
     options.languageTag = launch.languageTag;
     options.frameRate = launch.fps;
+    options.randomSeed = launch.seed;
     return options;
 }
 

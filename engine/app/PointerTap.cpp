@@ -1,6 +1,6 @@
 #include "engine/app/PointerTap.h"
 
-#include "engine/platform/InputEvent.h"
+#include "engine/core/InputEvent.h"
 
 namespace Stage {
 namespace {

@@ -12,8 +12,8 @@ class PointerTap {
 public:
     explicit PointerTap(Engine& engine) : _engine(engine) {}
 
-    /// Puts the pointer down at `at` (design-screen pixels, origin top left); the down reaches
-    /// the game in this frame when called in the Input phase.
+    /// Puts the pointer down at `at` (screen pixels, origin lower left, y up, as cameras give
+    /// them); the down reaches the game in this frame when called in the Input phase.
     void Press(Vec2 at);
     /// Lifts a pointer put down in an earlier frame. Call once a frame in the Input phase; true
     /// when it lifted one, so the caller can leave the next press to the next frame.

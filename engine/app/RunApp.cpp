@@ -12,7 +12,6 @@
 #include "engine/app/ShownFrames.h"
 #include "engine/core/Console.h"
 #include "engine/core/Errors.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/modules/DefaultModules.h"
 #include "engine/platform/internal/PlatformPaths.h"
@@ -203,7 +202,6 @@ int RunApp(int argc, char** argv, const App& app) {
             return 2;
         }
     }
-    if (parsed.options.seed) Random::Seed(*parsed.options.seed);
     try {
         return RunEngine(program, app, parsed.options, script);
     } catch (const std::exception& e) {

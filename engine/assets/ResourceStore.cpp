@@ -7,7 +7,10 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/FolderWalk.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/internal/ResourceSceneLoader.h"
+#include "engine/assets/internal/TemplateLoader.h"
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 
 namespace Stage {
 namespace {
@@ -73,6 +76,11 @@ ResourceStore::ResourceStore(fs::path root) : _root(std::move(root)) {
     _loaders[AssetKind::Text] = LoadText;
     _loaders[AssetKind::Manifest] = AssetBundleManifest::FromFile;
     Rescan();
+}
+
+ResourceStore::ResourceStore(Engine& engine) : ResourceStore(engine.ResourcesPath()) {
+    TemplateLoader::Install(*this);
+    if (!engine.GetSceneLoader()) engine.SetSceneLoader(std::make_unique<ResourceSceneLoader>(*this));
 }
 
 ResourceStore::~ResourceStore() = default;

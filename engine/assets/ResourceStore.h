@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/EngineModule.h"
 
 namespace Stage {
 
@@ -31,7 +32,7 @@ public:
     virtual std::filesystem::path Origin() const = 0;
 };
 
-class ResourceStore {
+class ResourceStore : public EngineModule {
 public:
     /// Makes an asset from a file; null (and logged) when the file cannot be read.
     using Loader =
@@ -44,7 +45,10 @@ public:
     static std::optional<AssetKind> KindOfExtension(const std::string& extension);
 
     explicit ResourceStore(std::filesystem::path root);
-    ~ResourceStore();
+    /// The engine's store (Engine::Resources()): over its ResourcesPath(), with the template and
+    /// scene file loaders, and the engine's scene loader unless it has one.
+    explicit ResourceStore(Engine& engine);
+    ~ResourceStore() override;
 
     const std::filesystem::path& Root() const { return _root; }
     /// Re-reads the folder (after files were added).

@@ -4,8 +4,8 @@
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/routine/ScheduledCall.h"
-#include "engine/routine/internal/Scheduler.h"
+#include "engine/core/ScheduledCall.h"
+#include "engine/core/internal/Scheduler.h"
 
 namespace Stage {
 
@@ -50,13 +50,13 @@ void Component::StopAllRoutines() {
     Engine::Current().GetScheduler().StopRoutines(*this);
 }
 
-ScheduledCall Component::Schedule(double delay, std::function<void()> call) {
+ScheduledCall Component::Schedule(double delay, Delegate<> call) {
     Engine& engine = Engine::Current();
     return {engine.SchedulerLink(),
             engine.GetScheduler().Schedule(*this, engine.GameTime() + delay, -1, std::move(call))};
 }
 
-ScheduledCall Component::ScheduleRepeating(double delay, double interval, std::function<void()> call) {
+ScheduledCall Component::ScheduleRepeating(double delay, double interval, Delegate<> call) {
     Engine& engine = Engine::Current();
     return {engine.SchedulerLink(),
             engine.GetScheduler().Schedule(*this, engine.GameTime() + delay, interval < 0 ? 0 : interval,

@@ -7,9 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 
 namespace Stage {
@@ -54,10 +54,10 @@ public:
     void StopAllRoutines();
 
     /// A call after `delay` seconds of game time. It keeps running while the object is inactive
-    /// and ends with the component.
-    ScheduledCall Schedule(double delay, std::function<void()> call);
+    /// and ends with the component, or with the call's own receiver.
+    ScheduledCall Schedule(double delay, Delegate<> call);
     /// A call after `delay` seconds and then every `interval` seconds until cancelled.
-    ScheduledCall ScheduleRepeating(double delay, double interval, std::function<void()> call);
+    ScheduledCall ScheduleRepeating(double delay, double interval, Delegate<> call);
     /// Cancels every scheduled call of this component.
     void CancelScheduled();
 

@@ -1,7 +1,10 @@
 #pragma once
-// Callbacks that can be compared: two delegates are equal when they call the same function on the
-// same receiver, so a listener rebuilt from (receiver, method) finds the one registered earlier.
-// Header only; depends on the engine's objects (for receiver liveness) and error types.
+// The engine's callback type: every call the engine keeps to make later (a tween's completion, a
+// scheduled call, a system, a render hook, a listener) is a Delegate. Two delegates are equal when
+// they call the same function on the same receiver, so a listener rebuilt from (receiver, method)
+// finds the one registered earlier; a receiver that is an engine object is watched, so the engine
+// never reaches it once it is destroyed. Header only; depends on the engine's objects (for
+// receiver liveness) and error types.
 
 #include <functional>
 #include <memory>
@@ -14,12 +17,18 @@
 
 namespace Stage {
 
+template <class F>
+struct IsStdFunction : std::false_type {};
+template <class R, class... A>
+struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
+
 /// A callback taking Args and returning nothing, or null. Copies share their target.
 ///
 /// Identity: a member-function delegate is (receiver, method), a free-function delegate is the
 /// function, and a delegate made from any other callable (a lambda) is that one creation: it equals
-/// its own copies only. The receiver is not owned. A receiver that is a Stage::Object is watched:
-/// once it is destroyed, ReceiverGone() answers true and a call raises NullReferenceError instead of
+/// its own copies only. The receiver is not owned. A receiver that is a Stage::Object is watched,
+/// as is the receiver of a lambda bound with Stage::WhileLive: once it is destroyed, ReceiverGone()
+/// answers true, CallIfLive() calls nothing and a direct call raises NullReferenceError instead of
 /// reaching freed memory. Any other receiver must outlive every call.
 template <class... Args>
 class Delegate {
@@ -42,13 +51,16 @@ public:
                                                          void (Class::*method)(Args...) const)
         : _target(_MakeMember<const Class>(receiver, method)) {}
 
-    /// A new identity: the result equals only its own copies.
+    /// A new identity: the result equals only its own copies. An empty callable (a null
+    /// std::function) gives a null delegate.
     template <class Callable>
     requires(!std::is_same_v<std::remove_cvref_t<Callable>, Delegate> &&
-             !std::is_pointer_v<std::decay_t<Callable>> &&
-             std::is_invocable_v<Callable&, Args...>) explicit Delegate(Callable&& callable)
-        : _target(
-              std::make_shared<CallableTarget<std::decay_t<Callable>>>(std::forward<Callable>(callable))) {}
+             !std::is_pointer_v<std::decay_t<Callable>> && std::is_invocable_v<Callable&, Args...>)
+        Delegate(Callable&& callable) {
+        if constexpr (IsStdFunction<std::decay_t<Callable>>::value)
+            if (!callable) return;
+        _target = std::make_shared<CallableTarget<std::decay_t<Callable>>>(std::forward<Callable>(callable));
+    }
 
     bool IsNull() const { return _target == nullptr; }
     /// True once a watched receiver was destroyed; the delegate then calls nothing.
@@ -59,6 +71,14 @@ public:
     void operator()(Args... args) const {
         if (!_target) throw NullReferenceError("Delegate invoked while null");
         _target->Invoke(std::forward<Args>(args)...);
+    }
+
+    /// The call the engine makes: nothing for a null delegate or a gone receiver (false then);
+    /// whatever the target raises passes through.
+    bool CallIfLive(Args... args) const {
+        if (!_target || _target->ReceiverGone()) return false;
+        _target->Invoke(std::forward<Args>(args)...);
+        return true;
     }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
@@ -113,6 +133,12 @@ private:
         explicit CallableTarget(C&& c) : callable(std::forward<C>(c)) {}
         void Invoke(Args... args) const override { std::invoke(callable, std::forward<Args>(args)...); }
         bool SameAs(const Target& other) const override { return &other == this; }
+        bool ReceiverGone() const override {
+            if constexpr (requires { callable.ReceiverGone(); })
+                return callable.ReceiverGone();
+            else
+                return false;
+        }
         mutable Callable callable;
     };
 

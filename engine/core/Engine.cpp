@@ -3,22 +3,19 @@
 #include <algorithm>
 #include <thread>
 
-#include "engine/assets/ResourceStore.h"
-#include "engine/assets/internal/ResourceSceneLoader.h"
-#include "engine/assets/internal/TemplateLoader.h"
 #include "engine/core/CallIns.h"
 #include "engine/core/Console.h"
 #include "engine/core/EngineScoped.h"
 #include "engine/core/Errors.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/internal/ApplicationEvents.h"
 #include "engine/core/internal/SceneLoader.h"
-#include "engine/platform/FrameLoop.h"
+#include "engine/core/internal/Scheduler.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/internal/PlatformPaths.h"
 #include "engine/routine/AsyncOperation.h"
-#include "engine/routine/internal/Scheduler.h"
 
 namespace Stage {
 namespace {
@@ -63,9 +60,6 @@ Engine::Engine(EngineOptions options)
     std::error_code ec;
     std::filesystem::create_directories(_persistentDataPath, ec);
     SetLanguageTag(_options.languageTag.empty() ? LocaleLanguageTag() : _options.languageTag);
-    _resources = std::make_unique<ResourceStore>(ResourcesPath());
-    TemplateLoader::Install(*_resources);
-    SetSceneLoader(std::make_unique<ResourceSceneLoader>(*_resources));
 }
 
 Engine::~Engine() {
@@ -75,9 +69,18 @@ Engine::~Engine() {
     for (auto& root : _persistent->_roots) root->TearDownSubtree();
     _scenes.clear();
     _persistent.reset();
-    // Newest first: a module may use one made before it.
+    // Newest first: a module may use one made before it. The resource store goes last, as every
+    // module may hold or release assets of it.
+    std::unique_ptr<EngineModule> resources;
+    const auto store = std::find_if(_modules.begin(), _modules.end(),
+                                    [this](const auto& m) { return m.get() == _resources; });
+    if (store != _modules.end()) {
+        resources = std::move(*store);
+        _modules.erase(store);
+    }
     while (!_modules.empty()) _modules.pop_back();
-    _resources.reset();
+    resources.reset();
+    _resources = nullptr;
     _scheduler.reset();
     // Last: handles, callbacks and assets kept in process-wide names go with the engine they
     // belong to.
@@ -177,7 +180,7 @@ void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(next);
 }
 
-Engine::SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system) {
+Engine::SystemId Engine::AddSystem(FramePhase phase, Delegate<> system) {
     const SystemId id = _nextSystemId++;
     _systems.push_back({id, phase, std::move(system)});
     return id;
@@ -188,13 +191,13 @@ void Engine::RemoveSystem(SystemId id) {
 }
 
 void Engine::RunSystems(FramePhase phase) {
-    // Copy: a system may add or remove systems.
-    std::vector<std::function<void()>> run;
+    // Copy: a system may add or remove systems. A system whose receiver is gone leaves.
+    std::vector<SystemEntry> run;
     for (const auto& s : _systems)
-        if (s.phase == phase) run.push_back(s.run);
-    for (auto& system : run) {
+        if (s.phase == phase) run.push_back(s);
+    for (const SystemEntry& system : run) {
         try {
-            system();
+            if (!system.run.CallIfLive()) RemoveSystem(system.id);
         } catch (const std::exception& e) {
             Console::Error(std::string("Engine system failed: ") + e.what());
         }

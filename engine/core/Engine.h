@@ -20,9 +20,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/EngineModule.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/platform/InputEvent.h"
 #include "engine/platform/PlatformKind.h"
 #include "engine/platform/SystemLanguage.h"
 
@@ -34,7 +36,7 @@ class SceneObject;
 class Scheduler;
 class SceneLoader;
 class AsyncOperation;
-class ResourceStore;
+class ResourceStore;       // engine/assets/ResourceStore.h
 enum class RenderBackend;  // engine/render/RenderDevice.h
 enum class RasterBackend;  // engine/render/RasterBackend.h
 
@@ -60,13 +62,6 @@ struct AppIdentity {
 /// The identity with its empty names filled in as the engine uses them.
 AppIdentity ResolvedIdentity(const AppIdentity& identity);
 
-/// A per-engine service (physics world, render system, audio mixer, ...), made on first use and
-/// destroyed with the engine after its scenes were torn down.
-class EngineModule {
-public:
-    virtual ~EngineModule() = default;
-};
-
 struct EngineOptions {
     bool headless = true;
     /// Game time per frame; unset means measured wall time.
@@ -79,6 +74,8 @@ struct EngineOptions {
     /// Writable per-user folder; empty picks the platform's folder for the identity.
     std::filesystem::path persistentDataDir;
     std::string languageTag;  // empty: from the OS locale
+    /// The seed of the engine's random source (engine/core/Random.h); unset: the system's entropy.
+    std::optional<std::uint64_t> randomSeed;
     /// Frames per second the loop is held to whatever the game sets (a launch option); unset:
     /// the game's target.
     std::optional<int> frameRate;
@@ -105,7 +102,7 @@ public:
     void RunFrame();
     /// Runs frames until Quit() was asked for (or `maxFrames` frames ran, when given), then
     /// delivers the quit call-ins. In a browser the frames are the browser's animation frames and
-    /// this never returns (engine/platform/FrameLoop.h).
+    /// this never returns (engine/core/FrameLoop.h).
     void Run(std::optional<std::int64_t> maxFrames = std::nullopt);
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
@@ -126,8 +123,9 @@ public:
     }
 
     using SystemId = std::uint64_t;
-    /// Adds a system to a phase; systems of a phase run in the order they were added.
-    SystemId AddSystem(FramePhase phase, std::function<void()> system);
+    /// Adds a system to a phase; systems of a phase run in the order they were added. A system
+    /// whose receiver is destroyed is removed instead of run.
+    SystemId AddSystem(FramePhase phase, Delegate<> system);
     void RemoveSystem(SystemId id);
 
     // --- time ---------------------------------------------------------------------------
@@ -221,8 +219,14 @@ public:
     std::weak_ptr<Scheduler> SchedulerLink() const { return _scheduler; }
     /// Raw input of the coming frame: the window pushes, tests inject, the input systems take.
     InputQueue& Input() { return _input; }
-    /// The built-in resource store over ResourcesPath().
-    ResourceStore& Resources() { return *_resources; }
+    /// The resource store over ResourcesPath(), made on first use (engine/assets/ResourceStore.h,
+    /// which its callers include): a module of the assets layer, which also gives the engine its
+    /// template and scene loaders. It outlives every other module.
+    template <class Store = ResourceStore>
+    Store& Resources() {
+        if (!_resources) _resources = &Module<Store>();
+        return static_cast<Store&>(*_resources);
+    }
 
 private:
     friend class SceneObject;
@@ -248,8 +252,8 @@ private:
     std::unique_ptr<Clock> _clock;
     std::shared_ptr<Scheduler> _scheduler;
     std::unique_ptr<TypeRegistry> _types;
-    std::unique_ptr<ResourceStore> _resources;
     std::vector<std::unique_ptr<EngineModule>> _modules;
+    EngineModule* _resources = nullptr;  // the resource store, one of the modules
     InputQueue _input;
     std::unique_ptr<SceneLoader> _sceneLoader;
     std::unique_ptr<Scene> _persistent;
@@ -277,7 +281,7 @@ private:
     struct SystemEntry {
         SystemId id;
         FramePhase phase;
-        std::function<void()> run;
+        Delegate<> run;
     };
     std::vector<SystemEntry> _systems;
     SystemId _nextSystemId = 1;

@@ -5,21 +5,21 @@
 namespace Stage::detail {
 namespace {
 
-std::vector<std::function<void()>>& Resets() {
+std::vector<Delegate<>>& Resets() {
     // Never destroyed: statics of other files register here during their own initialisation and
     // must find it whatever the order.
-    static auto* resets = new std::vector<std::function<void()>>();
+    static auto* resets = new std::vector<Delegate<>>();
     return *resets;
 }
 
 }  // namespace
 
-void AddEngineScopedReset(std::function<void()> reset) {
+void AddEngineScopedReset(Delegate<> reset) {
     Resets().push_back(std::move(reset));
 }
 
 void ResetEngineScopedState() {
-    for (const auto& reset : Resets()) reset();
+    for (const auto& reset : Resets()) reset.CallIfLive();
 }
 
 }  // namespace Stage::detail

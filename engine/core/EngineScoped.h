@@ -9,15 +9,16 @@
 // constructors register (they are explicit, so no temporary is ever made by an assignment); a
 // copy is a plain value.
 
-#include <functional>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/Delegate.h"
 
 namespace Stage {
 
 namespace detail {
 /// Registers a reset that runs when an engine starts and when it ends.
-void AddEngineScopedReset(std::function<void()> reset);
+void AddEngineScopedReset(Delegate<> reset);
 /// Runs every registered reset (the engine calls it).
 void ResetEngineScopedState();
 }  // namespace detail

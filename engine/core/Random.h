@@ -1,31 +1,20 @@
 #pragma once
-// Random: the engine's one random source. `--seed` makes runs repeatable.
+// Random: the running engine's random source. Each engine starts its own, from its options' seed
+// (`--seed` makes runs repeatable) or from the system's entropy, so no run continues another's.
 
 #include <cstdint>
-#include <random>
 
 namespace Stage {
 
 class Random {
 public:
-    static void Seed(std::uint64_t seed) { Generator().seed(seed); }
+    /// Starts the running engine's source again from `seed`.
+    static void Seed(std::uint64_t seed);
     /// A float in [min, max].
-    static float Range(float min, float max) {
-        if (max <= min) return min;
-        return std::uniform_real_distribution<float>(min, max)(Generator());
-    }
+    static float Range(float min, float max);
     /// An integer in [min, max) (empty range: min).
-    static int Range(int min, int max) {
-        if (max <= min + 1) return min;
-        return std::uniform_int_distribution<int>(min, max - 1)(Generator());
-    }
+    static int Range(int min, int max);
     static float Value() { return Range(0.0f, 1.0f); }
-
-private:
-    static std::mt19937_64& Generator() {
-        static std::mt19937_64 generator{std::random_device{}()};
-        return generator;
-    }
 };
 
 }  // namespace Stage

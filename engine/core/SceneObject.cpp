@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
-#include "engine/routine/internal/Scheduler.h"
+#include "engine/core/internal/Scheduler.h"
 
 namespace Stage {
 

@@ -12,17 +12,32 @@ namespace Stage {
 
 /// A callable that forwards its arguments to `call` while `receiver` lives and does nothing after.
 /// `call` may take the live receiver as its first parameter: WhileLive(this, [](Girl& girl) {...}).
+/// A Delegate made from one watches the receiver too (ReceiverGone), so the engine drops it.
 template <class T, class Call>
-requires std::is_base_of_v<Object, T>
-auto WhileLive(T* receiver, Call call) {
-    return [ref = Ref<T>(receiver), call = std::move(call)](auto&&... args) mutable {
-        T* live = ref.Get();
+class LiveCall {
+public:
+    LiveCall(T* receiver, Call call) : _receiver(receiver), _call(std::move(call)) {}
+
+    bool ReceiverGone() const { return !_receiver.IsLive(); }
+
+    template <class... A>
+    void operator()(A&&... args) {
+        T* live = _receiver.Get();
         if (live == nullptr) return;
-        if constexpr (std::is_invocable_v<Call&, T&, decltype(args)...>)
-            call(*live, std::forward<decltype(args)>(args)...);
+        if constexpr (std::is_invocable_v<Call&, T&, A&&...>)
+            _call(*live, std::forward<A>(args)...);
         else
-            call(std::forward<decltype(args)>(args)...);
-    };
+            _call(std::forward<A>(args)...);
+    }
+
+private:
+    Ref<T> _receiver;
+    Call _call;
+};
+
+template <class T, class Call>
+requires std::is_base_of_v<Object, T> LiveCall<T, Call> WhileLive(T* receiver, Call call) {
+    return LiveCall<T, Call>(receiver, std::move(call));
 }
 
 }  // namespace Stage

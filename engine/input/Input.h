@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "engine/core/InputEvent.h"
 #include "engine/core/Math.h"
-#include "engine/platform/InputEvent.h"
 
 namespace Stage {
 

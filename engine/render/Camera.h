@@ -2,8 +2,9 @@
 // Camera: an orthographic view of the 2D world. Cameras draw in order of depth; each clears (or
 // not) its viewport and draws the renderables on the layers of its culling mask.
 //
-// Screen points here are screen pixels with the origin at the lower left and y up; the window's
-// raw input events (origin top left) are turned into these by the input facade.
+// Screen points here are screen pixels with the origin at the lower left and y up, as input events
+// are (the window back end turns the window's own pixels round), so a point given here can be
+// injected as a tap as it is.
 
 #include <cstdint>
 

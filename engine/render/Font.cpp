@@ -10,6 +10,7 @@
 
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Console.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/render/internal/FontBackend.h"
 
@@ -20,6 +21,12 @@ constexpr const char* kDefaultFontFile = "/usr/share/fonts/truetype/wqy/wqy-micr
 constexpr int kMinPixelSize = 1;
 constexpr int kMaxPixelSize = 512;
 constexpr int kPadding = 1;  // transparent border so filtered sampling never bleeds into a neighbour
+
+/// The running engine's default face.
+struct DefaultFace : EngineModule {
+    explicit DefaultFace(Engine& /*engine*/) {}
+    std::shared_ptr<Font> font;
+};
 
 /// The largest page of a size: a few hundred of its glyphs, small for small text.
 int PageSideFor(int pixelSize) {
@@ -178,9 +185,7 @@ Font::Font(const std::string& resourcePath)
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Default() {
-    // One per back end: a run that only measures text shares no atlas with one that draws it.
-    static std::array<std::shared_ptr<Font>, 2> fonts;
-    std::shared_ptr<Font>& font = fonts[CurrentRasterBackend() == RasterBackend::Headless ? 1 : 0];
+    std::shared_ptr<Font>& font = Engine::Current().Module<DefaultFace>().font;
     if (!font) {
         std::string error;
         font = FromFile("Fonts/wqy-microhei", kDefaultFontFile, error);

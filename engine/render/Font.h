@@ -37,8 +37,10 @@ class Font : public Asset {
 public:
     ~Font() override;
 
-    /// The game's font, opened once per process and raster back end (RasterBackend.h) on first
-    /// use. Throws InvalidOperationError when the font file is missing (the set-up installs it).
+    /// The game's font of the running engine, opened on its first use for the engine's raster
+    /// back end (RasterBackend.h) and let go with the engine: engines one after the other share no
+    /// face nor atlas. Throws InvalidOperationError when no engine runs or the font file is missing
+    /// (the set-up installs it).
     static std::shared_ptr<Font> Default();
     /// Opens a .ttf/.ttc file; null with the reason in `error` when it cannot be read.
     static std::shared_ptr<Font> FromFile(const std::string& resourcePath, const std::string& file,

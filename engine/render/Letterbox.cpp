@@ -16,9 +16,10 @@ LetterboxRect FitLetterbox(int screenWidth, int screenHeight, int windowWidth, i
 }
 
 Vec2 WindowToScreen(Vec2 windowPoint, const LetterboxRect& box, int screenWidth, int screenHeight) {
-    if (box.width <= 0 || box.height <= 0) return windowPoint;
+    const float height = static_cast<float>(screenHeight);
+    if (box.width <= 0 || box.height <= 0) return {windowPoint.x, height - windowPoint.y};
     return {(windowPoint.x - box.x) * static_cast<float>(screenWidth) / box.width,
-            (windowPoint.y - box.y) * static_cast<float>(screenHeight) / box.height};
+            height - (windowPoint.y - box.y) * height / box.height};
 }
 
 void FitWindowToDisplay(int screenWidth, int screenHeight, int displayWidth, int displayHeight,

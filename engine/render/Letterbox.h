@@ -15,7 +15,8 @@ struct LetterboxRect {
 /// The largest rectangle of the screen's aspect that fits the window, centred.
 LetterboxRect FitLetterbox(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
 
-/// A window point (origin top left, y down) as design-screen pixels (origin top left, y down).
+/// A window point (origin top left, y down) as screen pixels of the design size (origin lower
+/// left, y up, as input events and cameras take them).
 /// Points on the bars map outside the screen (negative or past its size).
 Vec2 WindowToScreen(Vec2 windowPoint, const LetterboxRect& box, int screenWidth, int screenHeight);
 

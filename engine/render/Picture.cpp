@@ -8,6 +8,7 @@
 #include "engine/assets/ResourceStore.h"
 #include "engine/core/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineScoped.h"
 #include "engine/render/internal/PictureDecoder.h"
 #include "engine/render/internal/RasterWorker.h"
 
@@ -22,9 +23,15 @@ constexpr std::size_t kMostRasters = 32;
 // Loading draws this small, to learn that the document draws at all.
 constexpr int kProbeSide = 16;
 
-// Pictures load on any thread; their rasters are kept on the main thread.
+// Pictures load on any thread; their rasters are kept on the main thread. The counts are the
+// running engine's: back to zero when an engine starts and when it ends (its workers are done).
 std::atomic<std::int64_t> gRasterCount{0};
 std::atomic<int> gLargestOvershoot{0};
+const bool gCountsScoped = (detail::AddEngineScopedReset([] {
+                                gRasterCount = 0;
+                                gLargestOvershoot = 0;
+                            }),
+                            true);
 
 /// Whole pixels of a natural length, as the rasteriser rounds it.
 int NaturalSide(float length) {

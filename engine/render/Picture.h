@@ -57,8 +57,8 @@ public:
     /// How many times, and how many pixels, this picture was rasterised (loading included).
     std::int64_t RasterCount() const { return _rasterCount; }
     std::int64_t RasterisedPixels() const { return _rasterisedPixels; }
-    /// Every picture's rasterisations in this process so far (loading's probes included), and the
-    /// most pixels by which a raster made for a size came out larger than that size on either side.
+    /// Every picture's rasterisations under the running engine so far (loading's probes included),
+    /// and the most pixels by which a raster made for a size came out larger than that size on either side.
     static std::int64_t TotalRasterCount();
     static int LargestRasterOvershoot();
 

@@ -74,7 +74,7 @@ RenderSystem::~RenderSystem() {
     _engine.RemoveSystem(_renderSystem);
 }
 
-RenderSystem::HookId RenderSystem::AddPreRenderHook(std::function<void()> hook) {
+RenderSystem::HookId RenderSystem::AddPreRenderHook(Delegate<> hook) {
     const HookId id = _nextHookId++;
     _hooks.push_back({id, std::move(hook)});
     return id;
@@ -141,7 +141,7 @@ void RenderSystem::RunHooks() {
             std::any_of(_hooks.begin(), _hooks.end(), [&](const Hook& h) { return h.id == hook.id; });
         if (!stillThere) continue;
         try {
-            hook.call();
+            hook.call.CallIfLive();
         } catch (const std::exception& e) {
             Console::Error(std::string("A pre-render hook failed: ") + e.what());
         }
@@ -157,8 +157,7 @@ void RenderSystem::DrawCameras() {
     _drawnMeshes = 0;
     _list->BeginFrame();
     for (const Camera* camera : cameras) DrawCamera(*camera);
-    for (const auto& [id, hook] : _cameraHooks)
-        if (hook.overlay) hook.overlay(*_list);
+    for (const auto& [id, hook] : _cameraHooks) hook.overlay.CallIfLive(*_list);
     // A window shows nothing until there is something to show, and the scenes the start asks for
     // are in (the start scene is built at the end of the first frame, the scene it loads at the
     // end of the next): its first frame on screen is a whole one.
@@ -170,7 +169,8 @@ void RenderSystem::DrawCameras() {
     const auto presentStart = std::chrono::steady_clock::now();
     if (_shownFrameSink && shown) {
         _list->FinishFrame();
-        _shownFrameSink(_engine.FrameCount(), _list->ReadRegion({0, 0, _device->Width(), _device->Height()}));
+        _shownFrameSink.CallIfLive(_engine.FrameCount(),
+                                   _list->ReadRegion({0, 0, _device->Width(), _device->Height()}));
     }
     _list->EndFrame();
     _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - presentStart).count();
@@ -188,11 +188,9 @@ void RenderSystem::DrawCamera(const Camera& camera) {
               top = static_cast<int>(std::lround(viewport.y));
     const PixelRect pixels{left, top, static_cast<int>(std::lround(viewport.x + viewport.width)) - left,
                            static_cast<int>(std::lround(viewport.y + viewport.height)) - top};
-    for (const auto& [id, hook] : _cameraHooks)
-        if (hook.before) hook.before(camera);
+    for (const auto& [id, hook] : _cameraHooks) hook.before.CallIfLive(camera);
     if (camera.ClearFlags() == CameraClear::SolidColor) _list->Clear(camera.Background(), pixels);
-    for (const auto& [id, hook] : _cameraHooks)
-        if (hook.draw) hook.draw(camera, *_list, pixels);
+    for (const auto& [id, hook] : _cameraHooks) hook.draw.CallIfLive(camera, *_list, pixels);
 
     _meshes.clear();
     _drawOrder.clear();
@@ -233,8 +231,7 @@ void RenderSystem::DrawCamera(const Camera& camera) {
         ++_drawnMeshes;
     }
     _meshes.clear();
-    for (const auto& [id, hook] : _cameraHooks)
-        if (hook.after) hook.after(camera, *_list, pixels);
+    for (const auto& [id, hook] : _cameraHooks) hook.after.CallIfLive(camera, *_list, pixels);
 }
 
 void RenderSystem::Collect(std::uint32_t mask, const WorldRect& view, const DrawContext& context) {

@@ -12,13 +12,13 @@
 // but drawn only when its pixels are read.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawMesh.h"
 #include "engine/render/RenderDevice.h"
@@ -35,21 +35,23 @@ public:
     explicit RenderSystem(Engine& engine);
     ~RenderSystem() override;
 
-    /// A call at the start of every render pass, before any camera draws, in the order added.
+    /// A call at the start of every render pass, before any camera draws, in the order added
+    /// (skipped once its receiver is destroyed).
     /// It may change the scene (lay out, move objects); it may not remove other hooks' owners'
     /// modules. Returns an id for RemovePreRenderHook.
-    HookId AddPreRenderHook(std::function<void()> hook);
+    HookId AddPreRenderHook(Delegate<> hook);
     void RemovePreRenderHook(HookId id);
 
     /// Calls around each camera's drawing (3D meshes, camera call-ins, post-processing): `before`
     /// ahead of its clear, `draw` after the clear and before its 2D renderables, `after` once the
     /// camera is drawn, `overlay` once after every camera. Any may be empty; `viewport` is in
-    /// device pixels. Hooks may not add or remove hooks while they run.
+    /// device pixels. Hooks may not add or remove hooks while they run. A hook whose receiver is
+    /// destroyed is skipped.
     struct CameraHook {
-        std::function<void(const Camera&)> before;
-        std::function<void(const Camera&, RenderDevice&, const PixelRect& viewport)> draw;
-        std::function<void(const Camera&, RenderDevice&, const PixelRect& viewport)> after;
-        std::function<void(RenderDevice&)> overlay;
+        Delegate<const Camera&> before;
+        Delegate<const Camera&, RenderDevice&, const PixelRect&> draw;  // viewport
+        Delegate<const Camera&, RenderDevice&, const PixelRect&> after;
+        Delegate<RenderDevice&> overlay;
     };
     HookId AddCameraHook(CameraHook hook);
     void RemoveCameraHook(HookId id);
@@ -83,7 +85,7 @@ public:
     std::int64_t PixelsBlended() const;
     /// Windowed: each frame's pixels (design size, RGBA8) just before it is shown, with its frame
     /// number, for benchmarks that look for the first whole frame. Reading them back costs time.
-    using ShownFrameSink = std::function<void(std::int64_t frame, const std::vector<std::uint8_t>& pixels)>;
+    using ShownFrameSink = Delegate<std::int64_t, const std::vector<std::uint8_t>&>;  // frame, pixels
     void SetShownFrameSink(ShownFrameSink sink) { _shownFrameSink = std::move(sink); }
     /// Seconds the last frame spent showing itself (a window's present, its wait for the
     /// display's refresh included): time the main thread waited rather than worked.
@@ -92,7 +94,7 @@ public:
 private:
     struct Hook {
         HookId id;
-        std::function<void()> call;
+        Delegate<> call;
     };
 
     void RunHooks();

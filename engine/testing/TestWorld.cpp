@@ -65,35 +65,35 @@ void TestWorld::Push(InputEvent event) {
 }
 
 namespace {
-InputEvent PointerEvent(InputEventKind kind, Vec2 design, int button, int fingerId) {
+InputEvent PointerEvent(InputEventKind kind, Vec2 screen, int button, int fingerId) {
     InputEvent e;
     e.kind = kind;
-    e.position = design;
+    e.position = screen;
     e.button = button;
     e.fingerId = fingerId;
     return e;
 }
 }  // namespace
 
-void TestWorld::PointerDown(Vec2 design, int button) {
-    Push(PointerEvent(InputEventKind::PointerMove, design, button, -1));
-    Push(PointerEvent(InputEventKind::PointerDown, design, button, -1));
+void TestWorld::PointerDown(Vec2 screen, int button) {
+    Push(PointerEvent(InputEventKind::PointerMove, screen, button, -1));
+    Push(PointerEvent(InputEventKind::PointerDown, screen, button, -1));
     Step();
 }
 
-void TestWorld::PointerUp(Vec2 design, int button) {
-    Push(PointerEvent(InputEventKind::PointerUp, design, button, -1));
+void TestWorld::PointerUp(Vec2 screen, int button) {
+    Push(PointerEvent(InputEventKind::PointerUp, screen, button, -1));
     Step();
 }
 
-void TestWorld::PointerMove(Vec2 design) {
-    Push(PointerEvent(InputEventKind::PointerMove, design, 0, -1));
+void TestWorld::PointerMove(Vec2 screen) {
+    Push(PointerEvent(InputEventKind::PointerMove, screen, 0, -1));
     Step();
 }
 
-void TestWorld::Click(Vec2 design, int button) {
-    PointerDown(design, button);
-    PointerUp(design, button);
+void TestWorld::Click(Vec2 screen, int button) {
+    PointerDown(screen, button);
+    PointerUp(screen, button);
 }
 
 void TestWorld::Drag(Vec2 from, Vec2 to, int steps, int button) {
@@ -106,28 +106,28 @@ void TestWorld::Drag(Vec2 from, Vec2 to, int steps, int button) {
     PointerUp(to, button);
 }
 
-void TestWorld::TouchDown(int fingerId, Vec2 design) {
-    Push(PointerEvent(InputEventKind::PointerDown, design, 0, fingerId));
+void TestWorld::TouchDown(int fingerId, Vec2 screen) {
+    Push(PointerEvent(InputEventKind::PointerDown, screen, 0, fingerId));
     Step();
 }
 
-void TestWorld::TouchMove(int fingerId, Vec2 design) {
-    Push(PointerEvent(InputEventKind::PointerMove, design, 0, fingerId));
+void TestWorld::TouchMove(int fingerId, Vec2 screen) {
+    Push(PointerEvent(InputEventKind::PointerMove, screen, 0, fingerId));
     Step();
 }
 
-void TestWorld::TouchUp(int fingerId, Vec2 design) {
-    Push(PointerEvent(InputEventKind::PointerUp, design, 0, fingerId));
+void TestWorld::TouchUp(int fingerId, Vec2 screen) {
+    Push(PointerEvent(InputEventKind::PointerUp, screen, 0, fingerId));
     Step();
 }
 
-void TestWorld::Tap(Vec2 design, int fingerId) {
-    TouchDown(fingerId, design);
-    TouchUp(fingerId, design);
+void TestWorld::Tap(Vec2 screen, int fingerId) {
+    TouchDown(fingerId, screen);
+    TouchUp(fingerId, screen);
 }
 
-void TestWorld::Wheel(Vec2 design, Vec2 amount) {
-    InputEvent e = PointerEvent(InputEventKind::Wheel, design, 0, -1);
+void TestWorld::Wheel(Vec2 screen, Vec2 amount) {
+    InputEvent e = PointerEvent(InputEventKind::Wheel, screen, 0, -1);
     e.wheel = amount;
     Push(e);
     Step();

@@ -2,11 +2,11 @@
 // TestWorld: a headless engine for tests. It steps frames at a fixed delta, captures every console
 // line, cleans up its data folder and injects input.
 //
-// Input injection: positions are design-screen pixels with the origin at the TOP left and y down,
-// exactly like the raw events the window produces (the UI and the Input facade turn them into
-// screen points with the origin at the lower left). Each call queues its events and runs one
-// frame, so the result can be checked right after it; Click, Tap, Drag and PressKey run one frame
-// per step. Push() queues a raw event without running a frame.
+// Input injection: positions are screen pixels of the design size with the origin at the lower
+// left and y up, the same points cameras give (Camera::WorldToScreenPoint), the Input facade
+// reports and the UI's event data carry. Each call queues its events and runs one frame, so the
+// result can be checked right after it; Click, Tap, Drag and PressKey run one frame per step.
+// Push() queues a raw event without running a frame.
 
 #include <filesystem>
 #include <memory>
@@ -48,20 +48,20 @@ public:
     /// Queues a raw event for the next frame.
     void Push(InputEvent event);
     /// The mouse (button 0 left, 1 right, 2 middle).
-    void PointerDown(Vec2 design, int button = 0);
-    void PointerUp(Vec2 design, int button = 0);
-    void PointerMove(Vec2 design);
+    void PointerDown(Vec2 screen, int button = 0);
+    void PointerUp(Vec2 screen, int button = 0);
+    void PointerMove(Vec2 screen);
     /// Down, then up in the next frame, at the same place.
-    void Click(Vec2 design, int button = 0);
+    void Click(Vec2 screen, int button = 0);
     void Click(float x, float y) { Click(Vec2{x, y}); }
     /// Down at `from`, `steps` moves in equal parts (one frame each), up at `to`.
     void Drag(Vec2 from, Vec2 to, int steps = 5, int button = 0);
     /// Fingers.
-    void TouchDown(int fingerId, Vec2 design);
-    void TouchMove(int fingerId, Vec2 design);
-    void TouchUp(int fingerId, Vec2 design);
-    void Tap(Vec2 design, int fingerId = 0);
-    void Wheel(Vec2 design, Vec2 amount);
+    void TouchDown(int fingerId, Vec2 screen);
+    void TouchMove(int fingerId, Vec2 screen);
+    void TouchUp(int fingerId, Vec2 screen);
+    void Tap(Vec2 screen, int fingerId = 0);
+    void Wheel(Vec2 screen, Vec2 amount);
     /// Keys; `name` is the key's name for Key::Other.
     void KeyDown(Key key, const std::string& name = {});
     void KeyUp(Key key, const std::string& name = {});

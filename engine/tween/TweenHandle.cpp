@@ -67,12 +67,12 @@ TweenHandle& TweenHandle::SetRelative(bool relative) {
     return *this;
 }
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
+TweenHandle& TweenHandle::OnComplete(Delegate<> callback) {
     if (TweenRecord* record = Record()) record->onComplete = std::move(callback);
     return *this;
 }
 
-TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
+TweenHandle& TweenHandle::OnUpdate(Delegate<> callback) {
     if (TweenRecord* record = Record()) record->onUpdate = std::move(callback);
     return *this;
 }
@@ -115,12 +115,12 @@ SequenceHandle& SequenceHandle::AppendInterval(float seconds) {
     return *this;
 }
 
-SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> callback) {
+SequenceHandle& SequenceHandle::AppendCallback(Delegate<> callback) {
     if (TweenRecord* record = Live()) Runner()->AttachCall(*record, -1, std::move(callback));
     return *this;
 }
 
-SequenceHandle& SequenceHandle::InsertCallback(float seconds, std::function<void()> callback) {
+SequenceHandle& SequenceHandle::InsertCallback(float seconds, Delegate<> callback) {
     if (TweenRecord* record = Live())
         Runner()->AttachCall(*record, seconds > 0 ? seconds : 0, std::move(callback));
     return *this;

@@ -5,9 +5,9 @@
 // Setters return the handle so they chain: Tween::LocalMoveY(tr, 2, 0.4f).SetEase(Ease::OutCirc).
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
+#include "engine/core/Delegate.h"
 #include "engine/tween/Ease.h"
 
 namespace Stage {
@@ -39,12 +39,12 @@ public:
     TweenHandle& SetLoops(int count, LoopMode mode = LoopMode::Restart);
     /// Treats the end value as an offset from the start value. Only before it started.
     TweenHandle& SetRelative(bool relative = true);
-    /// Runs once, after the final value was applied; not when killed or when the target is gone.
-    /// It may start and kill tweens.
-    TweenHandle& OnComplete(std::function<void()> callback);
+    /// Runs once, after the final value was applied; not when killed, when the target is gone or
+    /// when the callback's receiver is gone. It may start and kill tweens.
+    TweenHandle& OnComplete(Delegate<> callback);
     /// Runs after each update's values were applied (tweens of their own; a step inside a
     /// sequence reports through the sequence's).
-    TweenHandle& OnUpdate(std::function<void()> callback);
+    TweenHandle& OnUpdate(Delegate<> callback);
 
     /// Seconds of one loop (0 for an ended tween).
     float Duration() const;
@@ -79,8 +79,8 @@ public:
     /// Lengthens the sequence by a pause.
     SequenceHandle& AppendInterval(float seconds);
     /// Calls `callback` when the timeline reaches the current end (forward loops only).
-    SequenceHandle& AppendCallback(std::function<void()> callback);
-    SequenceHandle& InsertCallback(float seconds, std::function<void()> callback);
+    SequenceHandle& AppendCallback(Delegate<> callback);
+    SequenceHandle& InsertCallback(float seconds, Delegate<> callback);
 
 private:
     TweenRecord* Live() const;  // logs when the sequence has ended

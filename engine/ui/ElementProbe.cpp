@@ -14,13 +14,9 @@
 namespace Stage {
 namespace {
 
-Vec2 DesignToScreen(Vec2 design) {
-    return {design.x, static_cast<float>(Engine::Current().ScreenHeight()) - design.y};
-}
-
-std::vector<RaycastResult> HitsAt(Vec2 design) {
+std::vector<RaycastResult> HitsAt(Vec2 screen) {
     std::vector<RaycastResult> hits;
-    if (const EventSystem* system = EventSystem::Current()) system->RaycastAll(DesignToScreen(design), hits);
+    if (const EventSystem* system = EventSystem::Current()) system->RaycastAll(screen, hits);
     return hits;
 }
 
@@ -57,7 +53,7 @@ std::size_t RaycasterIndex(const GraphicRaycaster* raycaster) {
 ElementLook LookAt(UiRect& rect, Rank* rank) {
     ElementLook look;
     look.element = &rect;
-    look.centre = ElementProbe::CentreInDesignPixels(rect);
+    look.centre = ElementProbe::CentreOnScreen(rect);
     const std::vector<RaycastResult> hits = HitsAt(look.centre);
     if (!hits.empty()) {
         look.topmostHit = hits.front().object.Get();
@@ -82,17 +78,16 @@ std::vector<UiRect*> ElementProbe::FindActive(const std::string& name) {
     return found;
 }
 
-Vec2 ElementProbe::CentreInDesignPixels(const UiRect& rect) {
+Vec2 ElementProbe::CentreOnScreen(const UiRect& rect) {
     const auto corners = rect.WorldCorners();
     const Vec3 centre = (corners[0] + corners[2]) * 0.5f;
     const Canvas* canvas = Canvas::Of(rect.Owner());
     const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-    const Vec2 screen = camera ? camera->WorldToScreenPoint(centre) : Vec2{centre.x, centre.y};
-    return {screen.x, static_cast<float>(Engine::Current().ScreenHeight()) - screen.y};
+    return camera ? camera->WorldToScreenPoint(centre) : Vec2{centre.x, centre.y};
 }
 
-SceneObject* ElementProbe::TopmostAt(Vec2 design) {
-    const std::vector<RaycastResult> hits = HitsAt(design);
+SceneObject* ElementProbe::TopmostAt(Vec2 screen) {
+    const std::vector<RaycastResult> hits = HitsAt(screen);
     return hits.empty() ? nullptr : hits.front().object.Get();
 }
 

@@ -17,7 +17,7 @@ class UiRect;
 struct ElementLook {
     /// The element, null when no active element has the name. Valid until objects are destroyed.
     UiRect* element = nullptr;
-    /// Its centre in design-screen pixels (origin top left, y down), as input events take them.
+    /// Its centre in screen pixels (origin lower left, y up), as input events take them.
     Vec2 centre;
     /// True when the topmost raycast hit at the centre is neither the element nor below it.
     bool covered = false;
@@ -29,11 +29,11 @@ class ElementProbe {
 public:
     /// The UI elements named `name` that are active in the hierarchy, in hierarchy order.
     static std::vector<UiRect*> FindActive(const std::string& name);
-    /// The centre of `rect` in design-screen pixels (origin top left), through its canvas's
+    /// The centre of `rect` in screen pixels (origin lower left, y up), through its canvas's
     /// event camera.
-    static Vec2 CentreInDesignPixels(const UiRect& rect);
-    /// The topmost raycast hit at a design-screen point, or null (also without an event system).
-    static SceneObject* TopmostAt(Vec2 design);
+    static Vec2 CentreOnScreen(const UiRect& rect);
+    /// The topmost raycast hit at a screen point, or null (also without an event system).
+    static SceneObject* TopmostAt(Vec2 screen);
     /// The topmost active element named `name`: among several, the one the raycast at its own
     /// centre reaches first. Lays the canvases out first, so elements made this frame are where
     /// they will be drawn.

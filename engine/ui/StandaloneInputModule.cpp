@@ -20,10 +20,6 @@ PointerButton ButtonOf(int pointerId) {
     return PointerButton::Left;
 }
 
-Vec2 ToScreen(Vec2 design) {
-    return {design.x, static_cast<float>(Engine::Current().ScreenHeight()) - design.y};
-}
-
 bool IsAncestorOrSelf(const SceneObject* ancestor, const SceneObject* object) {
     for (const SceneObject* o = object; o != nullptr; o = o->Parent())
         if (o == ancestor) return true;
@@ -101,7 +97,7 @@ void StandaloneInputModule::Raycast(EventSystem& system, PointerEventData& data)
 }
 
 void StandaloneInputModule::HandlePointer(EventSystem& system, const InputEvent& event) {
-    const Vec2 screen = ToScreen(event.position);
+    const Vec2 screen = event.position;
     const bool touch = event.fingerId >= 0;
     if (event.kind == InputEventKind::Wheel) {
         PointerEventData& data = Data(system, -1);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/platform/InputEvent.h"
+#include "engine/core/InputEvent.h"
 #include "engine/ui/EventData.h"
 
 namespace Stage {
@@ -23,7 +23,7 @@ public:
     /// Seconds within which a second click on the same object counts as a double click.
     static constexpr float DoubleClickTime = 0.3f;
 
-    /// Processes `events` (raw, design-screen pixels, top left origin) for `system`.
+    /// Processes `events` (screen pixels, origin lower left, y up) for `system`.
     void Process(EventSystem& system, const std::vector<InputEvent>& events);
 
     /// The pointer's data as it stands after the last event, or null when it was never seen.

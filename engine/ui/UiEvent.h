@@ -36,11 +36,12 @@ public:
     void RemoveAllListeners() { _listeners.clear(); }
     std::size_t ListenerCount() const { return _listeners.size(); }
 
-    /// Calls the listeners present when the call started, in the order they were added.
+    /// Calls the listeners present when the call started, in the order they were added, but
+    /// none whose receiver was destroyed (it stays listed, so removing it still finds it).
     /// Listeners may add or remove listeners; those changes apply from the next Invoke.
     void Invoke(Args... args) const {
         const std::vector<Listener> snapshot = _listeners;
-        for (const Listener& listener : snapshot) listener(args...);
+        for (const Listener& listener : snapshot) listener.CallIfLive(args...);
     }
 
 private:

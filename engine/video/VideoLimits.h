@@ -1,7 +1,7 @@
 #pragma once
 // VideoLimits: how much of the frame a video file may take. A file is outside input (a house ad
-// comes from a web host), so its picture size, the decoding work per game frame and the length
-// of its sound are bounded whatever the file claims.
+// comes from a web host), so its picture size, the decoding work per game frame, the length of
+// its sound and the wait for it to open are bounded whatever the file claims.
 
 #include <cstdint>
 
@@ -20,6 +20,10 @@ struct VideoLimits {
     int packetsPerFrame = 256;
     /// Seconds of sound taken from the file; the rest of a longer track is not played.
     double maxSoundSeconds = 60;
+    /// Seconds a decoder that opens in the background (the browser's) may take to have the first
+    /// picture before the file counts as unplayable; a picture that stops that long while
+    /// playing ends the video.
+    double openSeconds = 10;
 };
 
 }  // namespace Stage

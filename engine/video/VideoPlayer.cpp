@@ -55,9 +55,9 @@ void VideoPlayer::SetTargetImage(RawImage* image) {
     if (image && _picture) image->SetPicture(_picture);
 }
 
-bool VideoPlayer::Open() {
+VideoPlayer::Opened VideoPlayer::Open() {
     if (_decoder && _openUrl == _url) {
-        if (_decoder->Rewind()) return true;
+        if (_decoder->Rewind()) return Opened::Now;
         _decoder.reset();  // it cannot seek: open it afresh
     }
     std::string error;
@@ -67,23 +67,64 @@ bool VideoPlayer::Open() {
         if (const int side = DrawnSide(*image); side > 0) limits.maxSide = std::min(limits.maxSide, side);
     auto decoder = Engine::Current().Module<VideoSystem>().Open(_url, limits, error);
     if (!decoder) {
-        Console::Error("VideoPlayer cannot play '" + _url + "': " + error);
-        return false;
+        Fail(_url, error);
+        return Opened::Not;
     }
+    switch (decoder->Poll(error)) {
+        case VideoDecoder::Opening::Ready:
+            Adopt(std::move(decoder), _url);
+            return Opened::Now;
+        case VideoDecoder::Opening::Pending:
+            _opening = std::move(decoder);
+            _openingUrl = _url;
+            return Opened::Later;
+        case VideoDecoder::Opening::Failed:
+            break;
+    }
+    Fail(_url, error);
+    return Opened::Not;
+}
+
+void VideoPlayer::Adopt(std::unique_ptr<VideoDecoder> decoder, const std::string& url) {
     StopSound();
     CancelSoundJob();
     _decoder = std::move(decoder);
-    _openUrl = _url;
+    _openUrl = url;
     _bitmap = std::make_shared<Bitmap>(_decoder->Width(), _decoder->Height());
-    _picture = Picture::FromBitmap(_url, _bitmap);
+    _picture = Picture::FromBitmap(url, _bitmap);
     if (RawImage* image = _target.Get()) image->SetPicture(_picture);
     _sound = nullptr;
     StartSoundJob();
+}
+
+void VideoPlayer::Fail(const std::string& url, const std::string& error) {
+    _error = error.empty() ? "it cannot be opened" : error;
+    Console::Error("VideoPlayer cannot play '" + url + "': " + _error);
+}
+
+bool VideoPlayer::FinishOpening() {
+    std::string error;
+    const VideoDecoder::Opening state = _opening->Poll(error);
+    if (state == VideoDecoder::Opening::Pending) return false;
+    auto decoder = std::move(_opening);
+    if (state == VideoDecoder::Opening::Failed) {
+        Fail(_openingUrl, error);
+        return false;
+    }
+    Adopt(std::move(decoder), _openingUrl);
+    Start();
     return true;
 }
 
 void VideoPlayer::Play() {
-    if (!Open()) return;
+    // The file still opening goes on (its wait stays bounded); another gives way to this one.
+    if (_opening && _openingUrl == _url) return;
+    _opening.reset();
+    _error.clear();
+    if (Open() == Opened::Now) Start();
+}
+
+void VideoPlayer::Start() {
     _playing = true;
     _time = 0;
     ShowFrame();
@@ -91,6 +132,7 @@ void VideoPlayer::Play() {
 }
 
 void VideoPlayer::Stop() {
+    _opening.reset();
     _playing = false;
     _time = 0;
     StopSound();
@@ -113,9 +155,11 @@ void VideoPlayer::ShowFrame() {
 }
 
 void VideoPlayer::StartSoundJob() {
+    VideoDecoder::SoundJob job = _decoder->Sound();
+    if (!job) return;  // the decoder gives no sound
     // The cancel flag is shared so that the job never reads a player that is gone.
     _soundCancel = std::make_shared<std::atomic<bool>>(false);
-    _soundJob = std::async(std::launch::async, [job = _decoder->Sound(), seconds = _limits.maxSoundSeconds,
+    _soundJob = std::async(std::launch::async, [job = std::move(job), seconds = _limits.maxSoundSeconds,
                                                 cancel = _soundCancel] { return job(seconds, *cancel); });
 }
 
@@ -148,6 +192,8 @@ void VideoPlayer::StopSound() {
 
 void VideoPlayer::OnFrame() {
     TakeSound();
+    // The file opening starts with its first picture; until then the last one plays on.
+    if (_opening && FinishOpening()) return;
     if (!_playing || !_decoder) return;
     _time += Engine::Current().DeltaTime();
     ShowFrame();
@@ -160,11 +206,13 @@ void VideoPlayer::OnSetUp() {
 }
 
 void VideoPlayer::OnDisable() {
+    _opening.reset();
     _playing = false;
     StopSound();
 }
 
 void VideoPlayer::OnTearDown() {
+    _opening.reset();
     StopSound();
     CancelSoundJob();
 }

@@ -3,6 +3,8 @@
 // sound through the engine's audio mixer. Frames follow game time, so headless runs decode them
 // as a window would, only without drawing. A file that is missing or cannot be decoded is
 // reported in the log and changes nothing else: the player keeps its state and its last picture.
+// A decoder that opens in the background (the browser's) is waited for frame by frame: playing
+// starts when it is open, and its failure is reported the same way.
 // The file's picture size, the decoding work per frame and the length of its sound are bounded
 // (VideoLimits), and pictures are scaled to the size their raw image is drawn at on its canvas; the sound is
 // decoded on a worker thread and starts when it is ready. Main thread only (but for that worker); everything
@@ -49,11 +51,18 @@ public:
     /// The raw image that shows the frames (may be empty).
     void SetTargetImage(RawImage* image);
 
-    /// Opens Url() when it is not the open file, then plays from the start. Logged, and
-    /// nothing changes, when it cannot be opened.
+    /// Opens Url() when it is not the open file, then plays from the start (once it is open,
+    /// for a decoder that opens in the background; a Play of the file still opening waits on).
+    /// Logged, and nothing changes, when it cannot be opened.
     void Play();
+    /// Stops, and gives up a file still opening.
     void Stop();
     bool IsPlaying() const { return _playing; }
+    /// Whether the file of the last Play() is still opening.
+    bool IsOpening() const { return _opening != nullptr; }
+    /// Why the file of the last Play() could not be opened; empty while it opens and once it
+    /// opened.
+    const std::string& Error() const { return _error; }
     /// Seconds into the video.
     double Time() const { return _time; }
     /// The picture the frames go to; null before the first file opened.
@@ -74,7 +83,12 @@ protected:
     void OnTearDown() override;
 
 private:
-    bool Open();
+    enum class Opened { Now, Later, Not };
+    Opened Open();
+    void Adopt(std::unique_ptr<VideoDecoder> decoder, const std::string& url);
+    void Fail(const std::string& url, const std::string& error);
+    bool FinishOpening();
+    void Start();
     void StartSound();
     void StopSound();
     void ShowFrame();
@@ -90,6 +104,9 @@ private:
     double _time = 0;
     std::uint64_t _framesDecoded = 0;
     std::unique_ptr<VideoDecoder> _decoder;
+    std::unique_ptr<VideoDecoder> _opening;  // the file of the last Play(), not open yet
+    std::string _openingUrl;
+    std::string _error;
     std::shared_ptr<Bitmap> _bitmap;
     std::shared_ptr<Picture> _picture;
     VideoLimits _limits;

@@ -5,7 +5,7 @@
 // the first child whenever it is disabled or destroyed. Main thread only.
 
 #include "engine/core/Component.h"
-#include "engine/routine/ScheduledCall.h"
+#include "engine/core/ScheduledCall.h"
 
 namespace TrellEngine {
 

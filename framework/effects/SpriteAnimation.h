@@ -11,7 +11,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/routine/ScheduledCall.h"
+#include "engine/core/ScheduledCall.h"
 
 namespace Stage {
 class Image;

@@ -268,27 +268,27 @@ STimer* StageExtend::NewTimer(Stage::SceneObject* o, const char* operation) {
     return Checked(o, operation)->AddComponent<STimer>();
 }
 
-STimer* StageExtend::StartTimer(Stage::SceneObject* o, float endTime, std::function<void(float)> callBack) {
+STimer* StageExtend::StartTimer(Stage::SceneObject* o, float endTime, Stage::Delegate<float> callBack) {
     STimer* timer = NewTimer(o, "StartTimer");
     timer->StartTimer(endTime, std::move(callBack));
     return timer;
 }
 
 STimer* StageExtend::StartTimer(Stage::SceneObject* o, float endTime, float jiangeTime,
-                                std::function<void(float)> callBack) {
+                                Stage::Delegate<float> callBack) {
     STimer* timer = NewTimer(o, "StartTimer");
     timer->StartTimer(endTime, jiangeTime, std::move(callBack));
     return timer;
 }
 
 STimer* StageExtend::InvokeRepeating(Stage::SceneObject* o, float delayTime, float jiangeTime,
-                                     std::function<void()> callBack) {
+                                     Stage::Delegate<> callBack) {
     STimer* timer = NewTimer(o, "InvokeRepeating");
     timer->InvokeRepeating(delayTime, jiangeTime, std::move(callBack));
     return timer;
 }
 
-STimer* StageExtend::Invoke(Stage::SceneObject* o, float delayTime, std::function<void()> callBack) {
+STimer* StageExtend::Invoke(Stage::SceneObject* o, float delayTime, Stage::Delegate<> callBack) {
     STimer* timer = NewTimer(o, "Invoke");
     timer->Invoke(delayTime, std::move(callBack));
     return timer;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -122,12 +123,12 @@ public:
     static void ClearAllChild(Stage::Transform* tr);
 
     // --- timers: each adds a new STimer to `o` and returns it ---------------------------
-    static STimer* StartTimer(Stage::SceneObject* o, float endTime, std::function<void(float)> callBack);
+    static STimer* StartTimer(Stage::SceneObject* o, float endTime, Stage::Delegate<float> callBack);
     static STimer* StartTimer(Stage::SceneObject* o, float endTime, float jiangeTime,
-                              std::function<void(float)> callBack);
+                              Stage::Delegate<float> callBack);
     static STimer* InvokeRepeating(Stage::SceneObject* o, float delayTime, float jiangeTime,
-                                   std::function<void()> callBack);
-    static STimer* Invoke(Stage::SceneObject* o, float delayTime, std::function<void()> callBack);
+                                   Stage::Delegate<> callBack);
+    static STimer* Invoke(Stage::SceneObject* o, float delayTime, Stage::Delegate<> callBack);
 
     // --- tests and conversions ----------------------------------------------------------
     template <class T>

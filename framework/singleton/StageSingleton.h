@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/EngineScoped.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeName.h"
 #include "framework/log/Log.h"
@@ -46,23 +47,23 @@ protected:
         StageSingleBuffer::AddSingle(this);
     }
 
-    static inline Stage::Ref<T> _instance;
+    static inline Stage::EngineScoped<Stage::Ref<T>> _instance;
 };
 
 /// The persistent host object of the static utilities (their waiting routines, attached objects).
 class CommonSingleton : public StageSingleton<CommonSingleton> {};
 
-/// A lazily made plain object, one per process.
+/// A lazily made plain object, one per running engine (gone with it).
 template <class T>
 class CSharperSingleton {
 public:
-    static T* Instance() {
-        if (!m_Instance) m_Instance = std::make_unique<T>();
-        return m_Instance.get();
-    }
+    static T* Instance() { return &Stage::Engine::Current().Module<Held>().value; }
 
 private:
-    static inline std::unique_ptr<T> m_Instance;
+    struct Held : Stage::EngineModule {
+        explicit Held(Stage::Engine& /*engine*/) {}
+        T value{};
+    };
 };
 
 }  // namespace TrellEngine

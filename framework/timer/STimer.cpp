@@ -5,30 +5,30 @@
 #include <fmt/format.h>
 
 #include "engine/core/Engine.h"
-#include "engine/routine/ScheduledCall.h"
+#include "engine/core/ScheduledCall.h"
 
 namespace TrellEngine {
 
-void STimer::Invoke(float endTime, std::function<void()> callBack) {
+void STimer::Invoke(float endTime, Stage::Delegate<> callBack) {
     CallBackAction = std::move(callBack);
     Schedule(endTime, [this] { OneShotStep(); });
 }
 
-void STimer::InvokeRepeating(float delayTime, float jiangeTime, std::function<void()> callBack) {
+void STimer::InvokeRepeating(float delayTime, float jiangeTime, Stage::Delegate<> callBack) {
     JiangeTime = jiangeTime;
     CallBackAction = std::move(callBack);
     ScheduleRepeating(delayTime, jiangeTime, [this] { RepeatingStep(); });
 }
 
-void STimer::StartTimer(float endTime, std::function<void(float)> callback) {
+void STimer::StartTimer(float endTime, Stage::Delegate<float> callback) {
     StartTimer(endTime, 1.0f, std::move(callback));
 }
 
-void STimer::StartTimer(float endTime, float jiangeTime, std::function<void(float)> callback) {
+void STimer::StartTimer(float endTime, float jiangeTime, Stage::Delegate<float> callback) {
     EndTime = CurTime = endTime;
     JiangeTime = jiangeTime;
     FinishAction = std::move(callback);
-    if (FinishAction) FinishAction(endTime);
+    FinishAction.CallIfLive(endTime);
     ScheduleRepeating(0, jiangeTime, [this] { CountStep(); });
 }
 
@@ -39,19 +39,21 @@ void STimer::Clear() {
 
 void STimer::OneShotStep() {
     if (IsLeaving()) return;
-    if (CallBackAction) CallBackAction();
+    CallBackAction.CallIfLive();
     Clear();
 }
 
 void STimer::RepeatingStep() {
     if (IsLeaving()) return;
-    if (CallBackAction) CallBackAction();
+    if (CallBackAction.ReceiverGone()) return Clear();
+    CallBackAction.CallIfLive();
 }
 
 void STimer::CountStep() {
     if (IsLeaving()) return;
+    if (FinishAction.ReceiverGone()) return Clear();
     CurTime -= JiangeTime;
-    if (FinishAction) FinishAction(CurTime);
+    FinishAction.CallIfLive(CurTime);
     if (CurTime <= 0) Clear();
 }
 

@@ -93,20 +93,34 @@ void UiPanel::CloseImmediate() {
     Stage::Destroy(&Owner());
 }
 
-void UiPanel::ReportMisnamed(const std::string& looked, std::string_view className,
-                             const std::function<bool(UiPanel*)>& isClass) const {
+void UiPanel::ReportMiss(const std::string& looked, std::string_view className,
+                         const std::function<bool(UiPanel*)>& isClass) const {
+    const std::string call = className.empty() ? "GetChildPanel(\"" + looked + "\")"
+                                               : "GetChildPanel<" + std::string(className) + ">";
+    std::string registered;
     for (const auto& [name, panel] : PanelHelper) {
         UiPanel* live = panel.Get();
-        if (!live || !isClass(live)) continue;
-        Log::Error("GetChildPanel<" + std::string(className) + ">: no panel named '" + looked +
-                   "', but one of that class is named '" + name + "' after its template " + live->ResPath +
-                   "; give the class `static constexpr const char* Path = \"" + live->ResPath +
-                   "\"` or look it up as GetChildPanel(\"" + name + "\")");
-        return;
+        if (!live) continue;
+        if (isClass && isClass(live)) {
+            Log::Error(call + ": no panel named '" + looked + "', but one of that class is named '" + name +
+                       "' after its template " + live->ResPath +
+                       "; give the class `static constexpr const char* Path = \"" + live->ResPath +
+                       "\"` or look it up as GetChildPanel(\"" + name + "\")");
+            return;
+        }
+        registered += (registered.empty() ? "'" : ", '") + name + "'";
     }
+    Log::Error(call + " on " + Owner().Name() + ": no panel named '" + looked + "'; registered: " +
+               (registered.empty() ? "none" : registered) + " (use FindChildPanel where it may be absent)");
 }
 
 UiPanel* UiPanel::GetChildPanel(const std::string& resName) {
+    if (UiPanel* found = FindChildPanel(resName)) return found;
+    ReportMiss(resName, {}, nullptr);
+    return nullptr;
+}
+
+UiPanel* UiPanel::FindChildPanel(const std::string& resName) {
     auto it = PanelHelper.find(resName);
     return it == PanelHelper.end() ? nullptr : it->second.Get();
 }

@@ -61,8 +61,12 @@ public:
     virtual void Close();
     /// Hides, leaves the parent's table and is destroyed at once.
     virtual void CloseImmediate();
-    /// The child of that panel name, or null.
-    virtual UiPanel* GetChildPanel(const std::string& resName);
+    /// The child of that panel name. A miss is a mistake here: it is logged as an error naming the
+    /// name looked for and the names registered, and gives null. Where the panel may rightly be
+    /// absent, ask with FindChildPanel.
+    UiPanel* GetChildPanel(const std::string& resName);
+    /// The child of that panel name, or null, silently: for a panel that may not be open.
+    UiPanel* FindChildPanel(const std::string& resName);
     /// The name a panel made from the template at `resPath` is registered under: the template's
     /// file name ("UI/UIMenu/UiMenuPanel" gives "UiMenuPanel").
     static std::string PanelName(const std::string& resPath);
@@ -75,16 +79,22 @@ public:
         else
             return std::string(Stage::SimpleTypeName<T>());
     }
-    /// The child of T's panel name, when it is a T. When none is, but a T was registered under
-    /// another name (opened from a template not named after the class), the miss is logged as an
-    /// error naming both names, so the panel is never silently lost.
+    /// The child of T's panel name, when it is a T. A miss is logged as an error naming the class,
+    /// the name looked for and the names registered (and, when a T was registered under another
+    /// name, that name and its template), so a panel is never silently lost; null then.
     template <class T>
     T* GetChildPanel() {
         const std::string name = PanelNameOf<T>();
-        if (T* found = dynamic_cast<T*>(GetChildPanel(name))) return found;
-        ReportMisnamed(name, Stage::SimpleTypeName<T>(),
-                       [](UiPanel* p) { return dynamic_cast<T*>(p) != nullptr; });
+        if (T* found = dynamic_cast<T*>(FindChildPanel(name))) return found;
+        ReportMiss(name, Stage::SimpleTypeName<T>(),
+                   [](UiPanel* p) { return dynamic_cast<T*>(p) != nullptr; });
         return nullptr;
+    }
+    /// The child of T's panel name when it is a T, or null, silently: for a panel that may not be
+    /// open.
+    template <class T>
+    T* FindChildPanel() {
+        return dynamic_cast<T*>(FindChildPanel(PanelNameOf<T>()));
     }
     /// Adds a T beside the panel and returns it.
     template <class T>
@@ -106,10 +116,11 @@ protected:
     float _delayTime;
 
 private:
-    /// Logs the look-up of `looked` for class `className` that missed while a panel of that class
-    /// (`isClass`) is registered under another name.
-    void ReportMisnamed(const std::string& looked, std::string_view className,
-                        const std::function<bool(UiPanel*)>& isClass) const;
+    /// Logs the missed look-up of `looked` (by class `className`, empty for a look-up by name):
+    /// the names registered, and the name and template of a panel of that class (`isClass`)
+    /// registered under another name.
+    void ReportMiss(const std::string& looked, std::string_view className,
+                    const std::function<bool(UiPanel*)>& isClass) const;
     /// The live entry of that name, or null (a dead entry is dropped).
     UiPanel* Entry(const std::string& name);
     /// Step 4 of NewChildPanel: the new panel's object, or null when its template is missing.

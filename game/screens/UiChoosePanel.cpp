@@ -51,7 +51,7 @@ void UiChoosePanel::OnAfterFrame() {
         spot = dynamic_cast<const Stage::UiRect*>(t);
     if (!spot) return;
     const Stage::SceneObject* top =
-        Stage::ElementProbe::TopmostAt(Stage::ElementProbe::CentreInDesignPixels(*spot));
+        Stage::ElementProbe::TopmostAt(Stage::ElementProbe::CentreOnScreen(*spot));
     const bool covered = top && top != &Owner() && !top->IsDescendantOf(Owner());
     if (model->ActiveSelf() == covered) model->SetActive(!covered);
 }

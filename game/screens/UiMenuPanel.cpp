@@ -160,7 +160,7 @@ void UiMenuPanel::GameStart() {
         if (auto* play = layer->NewChildPanel<UiPlayPanel>("UI/UIPlay/UiPlayPanel", {})) play->Show();
     SceneMgr::Instance()->GameStart();
     // The house-ad video lives in another layer, so it is found by its panel name.
-    if (UiPanel* video = GetChildPanel("UiVideoPanel")) video->Hide();
+    if (UiPanel* video = FindChildPanel("UiVideoPanel")) video->Hide();
 }
 
 void UiMenuPanel::AddCoinHandler(std::int32_t coin) {

@@ -136,7 +136,7 @@ void UiShopPanel::BtnClick(Stage::SceneObject* btn) {
     TrellEngine::SSoundManager::PlayOnce(ClipsManager::BtnClip);
     if (name == "Btn_Close") {
         Hide();
-        if (auto* menu = TrellEngine::UI::PanelRoot::WinPanel->GetChildPanel<UiMenuPanel>())
+        if (auto* menu = TrellEngine::UI::PanelRoot::WinPanel->FindChildPanel<UiMenuPanel>())
             menu->UpdateCoin();
     } else if (name == "Btn_Skin") {
         IsSkin = true;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DesktopKeys.h"
-#include "engine/platform/InputEvent.h"
+#include "engine/core/InputEvent.h"
 #include "game/Girl.h"
 #include "game/SceneMgr.h"
 #include "game/screens/UiFuhuoPanel.h"

@@ -39,6 +39,7 @@ TEST(LaunchOptions, ReadsEveryFlagInBothSpellings) {
     EXPECT_EQ(r.options.fps, 30);
     EXPECT_EQ(r.options.frameLogPath, "frames.txt");
     EXPECT_EQ(EngineOptionsFrom(r.options).frameRate, 30);
+    EXPECT_EQ(EngineOptionsFrom(r.options).randomSeed, 7u);
 }
 
 TEST(LaunchOptions, RejectsBadInputWithAMessageNamingIt) {

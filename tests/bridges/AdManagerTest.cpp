@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "bridges/AdListener.h"
-#include "engine/platform/NativeBridge.h"
-#include "engine/platform/internal/RecordingNativeCalls.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/native/internal/RecordingNativeCalls.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

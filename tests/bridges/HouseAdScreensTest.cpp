@@ -2,19 +2,22 @@
 // name in the player's language, and the insert screen.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "bridges/AndroidStore.h"
 #include "bridges/UiInsertPanel.h"
 #include "bridges/UiVideoPanel.h"
-#include "engine/platform/NativeBridge.h"
-#include "engine/platform/internal/RecordingNativeCalls.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/native/internal/RecordingNativeCalls.h"
 #include "engine/render/Picture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/video/internal/VideoSystem.h"
 #include "framework/sound/SSoundManager.h"
 #include "tests/bridges/HouseAdsFixture.h"
+#include "tests/fixtures/video/BackgroundOpener.h"
 
 namespace TrellEngine {
 namespace {
@@ -50,8 +53,8 @@ protected:
         return out;
     }
 
-    static constexpr Stage::Vec2 VideoUrlButton{618, 565};
-    static constexpr Stage::Vec2 VideoCloseButton{673, 362};
+    static constexpr Stage::Vec2 VideoUrlButton{618, 715};
+    static constexpr Stage::Vec2 VideoCloseButton{673, 918};
     std::string error;
     TrellAdManager* manager = nullptr;
 };
@@ -86,6 +89,36 @@ TEST_F(HouseAdScreensTest, ThreeVideosRotateEveryTenSecondsWithTheirNamesAndPack
     // Pictures come out at the size the screen draws them (135 x 240 on this 720 x 1280 screen).
     EXPECT_EQ(screen->Player->Texture()->Width(), 135);
     EXPECT_EQ(screen->Player->Texture()->Height(), 240);
+}
+
+TEST_F(HouseAdScreensTest, AVideoThatCannotPlayIsSkippedAndWhenNoneCanTheScreenCloses) {
+    const std::string broken = Local("broken_video.mp4");
+    std::ofstream(broken) << "this is no video";
+    manager->_urlList = {broken, TestVideo::File("mint").string()};
+    UiVideoPanel* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(ui.world.HasLine("VideoPlayer cannot play '" + broken + "'"));
+    EXPECT_EQ(screen->Cnt(), 1);  // at once, not after ten seconds
+    EXPECT_TRUE(screen->Player->IsPlaying());
+    ui.world.StepSeconds(10.1);   // one switch (the skipped video's own is void): the broken one,
+    EXPECT_EQ(screen->Cnt(), 0);  // while the last picture plays on
+    EXPECT_TRUE(screen->Player->IsPlaying());
+    EXPECT_NE(menu->GetChildPanel("UiVideoPanel"), nullptr);
+    screen->CloseImmediate();
+    ui.world.Step();
+
+    manager->_urlList = {broken, Local("absent_video.mp4")};
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_TRUE(ui.world.HasLine("no house-ad video can be played (2 tried), the video screen closes"));
+
+    // A decoder that opens in the background (the browser's) fails some frames later.
+    ui.world.GetEngine().Module<Stage::VideoSystem>().SetOpener(
+        TestVideo::OpenInBackground(3, "the browser cannot decode it"));
+    manager->_urlList = {broken};
+    ASSERT_NE(Open(), nullptr);
+    ui.world.Step(5);
+    EXPECT_TRUE(ui.world.HasLine("VideoPlayer cannot play '" + broken + "': the browser cannot decode it"));
+    EXPECT_EQ(menu->GetChildPanel("UiVideoPanel"), nullptr);
 }
 
 TEST_F(HouseAdScreensTest, HidingStopsTheRotationAtTheNextSwitchWithTheIndexAdvanced) {
@@ -135,7 +168,7 @@ TEST_F(HouseAdScreensTest, TheUrlButtonOpensTheStorePageOnAndroidSendsTheEventAn
 
     ui.Tap(VideoCloseButton);
     ui.world.Step();
-    EXPECT_EQ(menu->GetChildPanel("UiVideoPanel"), nullptr);
+    EXPECT_EQ(menu->FindChildPanel("UiVideoPanel"), nullptr);
 }
 
 TEST_F(HouseAdScreensTest, TheNameFollowsThePlayersLanguageAndTheSoundTheSoundSwitch) {
@@ -172,7 +205,7 @@ TEST_F(HouseAdScreensTest, TheInsertScreenShowsTheDownloadedPictureAndItsUrlButt
     EXPECT_TRUE(ui.world.HasLine("[Debug] DownLoad Pic: " + host.Url("/TestRes/A/insert.svg")));
 
     live->ShowInsert("C");  // no picture, no configuration
-    EXPECT_EQ(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"), nullptr);
+    EXPECT_EQ(UI::PanelRoot::TipsPanel->FindChildPanel("UiInsertPanel"), nullptr);
     live->ShowInsert("A");
     auto* insert = dynamic_cast<UiInsertPanel*>(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"));
     ASSERT_NE(insert, nullptr);
@@ -183,18 +216,18 @@ TEST_F(HouseAdScreensTest, TheInsertScreenShowsTheDownloadedPictureAndItsUrlButt
 
     auto& calls = OnAndroid();
     ui.world.ClearLines();
-    ui.Tap({360, 960});
+    ui.Tap({360, 320});
     ui.world.Step();
-    EXPECT_EQ(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"), nullptr);
+    EXPECT_EQ(UI::PanelRoot::TipsPanel->FindChildPanel("UiInsertPanel"), nullptr);
     EXPECT_FALSE(ui.world.HasLine("UM Event key:"));
     EXPECT_EQ(calls.CallsOf("parse").at(0).args,
               Stage::NativeArgs{std::string("market://details?id=com.example.alpha")});
 
     live->ShowInsert("A");  // its close button closes it and calls nothing
     calls.ClearCalls();
-    ui.Tap({610, 270});
+    ui.Tap({610, 1010});
     ui.world.Step();
-    EXPECT_EQ(UI::PanelRoot::TipsPanel->GetChildPanel("UiInsertPanel"), nullptr);
+    EXPECT_EQ(UI::PanelRoot::TipsPanel->FindChildPanel("UiInsertPanel"), nullptr);
     EXPECT_TRUE(calls.Calls().empty());
 }
 

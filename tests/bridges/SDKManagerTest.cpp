@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/NativeBridge.h"
-#include "engine/platform/internal/RecordingNativeCalls.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/native/internal/RecordingNativeCalls.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

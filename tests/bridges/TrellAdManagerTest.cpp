@@ -8,8 +8,8 @@
 
 #include "bridges/AndroidStore.h"
 #include "bridges/UiVideoPanel.h"
-#include "engine/platform/NativeBridge.h"
-#include "engine/platform/internal/RecordingNativeCalls.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/native/internal/RecordingNativeCalls.h"
 #include "tests/bridges/HouseAdsFixture.h"
 
 namespace TrellEngine {

@@ -13,8 +13,8 @@
 
 #include "bridges/GameAnalytics.h"
 #include "engine/analytics/AnalyticsService.h"
-#include "engine/platform/NativeBridge.h"
-#include "engine/platform/internal/RecordingNativeCalls.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/native/internal/RecordingNativeCalls.h"
 #include "engine/testing/TestWorld.h"
 
 namespace {

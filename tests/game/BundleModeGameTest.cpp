@@ -67,8 +67,7 @@ void Snap(Testing::StartedGame& game, Record& record) {
 }
 
 Record PlayIn(LoadMode mode) {
-    Stage::Random::Seed(20261225);
-    Testing::StartedGame game;
+    Testing::StartedGame game({}, std::string(), [](Stage::TestWorld&) { Stage::Random::Seed(20261225); });
     Record record;
     SResources::Mode = mode;
     if (mode == LoadMode::Assetbundle) {

@@ -80,7 +80,7 @@ std::unique_ptr<AudioBackend> AudioSystem::KeepingTime() {
 
 AudioSystem::VoiceId AudioSystem::Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
     volume = std::clamp(volume, 0.0f, 1.0f);
-    if (clip && _startObserver) _startObserver(clip, loop);
+    if (clip) _startObserver.CallIfLive(clip, loop);
     const AudioBackend::VoiceId played = _backend->Start(clip, loop, volume * MasterVolume());
     if (played == 0) return 0;
     const VoiceId voice = _nextVoice++;

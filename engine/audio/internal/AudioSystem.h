@@ -6,12 +6,12 @@
 // to read back what was mixed. It closes its output with the engine. Main thread only.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/audio/internal/AudioBackend.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
@@ -48,7 +48,7 @@ public:
     VoiceId Start(const std::shared_ptr<AudioClip>& clip, bool loop, float volume);
     /// Called with every clip a play starts with (one-shots included), before it is mixed: lets
     /// tools and tests see what is heard. Empty to remove.
-    using StartObserver = std::function<void(const std::shared_ptr<AudioClip>& clip, bool loop)>;
+    using StartObserver = Delegate<const std::shared_ptr<AudioClip>&, bool>;  // clip, loop
     void SetStartObserver(StartObserver observer) { _startObserver = std::move(observer); }
     /// Changes a voice's volume at once.
     void SetVolume(VoiceId voice, float volume);

@@ -42,12 +42,8 @@ std::string InputTracker::KeyId(Key key, const std::string& name) {
     return name;
 }
 
-Vec2 InputTracker::ToScreen(Vec2 design) const {
-    return {design.x, static_cast<float>(_engine.ScreenHeight()) - design.y};
-}
-
 void InputTracker::TouchEvent(const InputEvent& event) {
-    const Vec2 screen = ToScreen(event.position);
+    const Vec2 screen = event.position;
     auto it = _touches.find(event.fingerId);
     if (event.kind == InputEventKind::PointerDown) {
         Touch touch;
@@ -93,7 +89,7 @@ void InputTracker::Update(const std::vector<InputEvent>& events) {
                     TouchEvent(event);
                     break;
                 }
-                _mousePosition = ToScreen(event.position);
+                _mousePosition = event.position;
                 if (event.kind == InputEventKind::PointerDown) {
                     _mouseDown.insert(event.button);
                     _mouseHeld.insert(event.button);

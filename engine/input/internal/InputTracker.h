@@ -39,7 +39,6 @@ public:
     static std::string KeyId(Key key, const std::string& name = {});
 
 private:
-    Vec2 ToScreen(Vec2 design) const;
     void TouchEvent(const InputEvent& event);
 
     Engine& _engine;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/InputEvent.h"
+#include "engine/core/InputEvent.h"
 #include "engine/render/Letterbox.h"
 
 namespace Stage {

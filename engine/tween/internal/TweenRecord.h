@@ -6,7 +6,6 @@
 // module: game code holds TweenHandle.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,7 +39,7 @@ struct TweenRecord {
     Ref<Object> target;
     bool hasTarget = false;
     std::unique_ptr<TweenTrack> track;  // a property tween
-    std::function<void()> call;         // a call step of a sequence
+    Delegate<> call;                    // a call step of a sequence
     bool isSequence = false;
     std::vector<Slot> children;  // sequence steps in the order they were added
     double placedLength = 0;     // sequence: end of what was placed so far
@@ -52,8 +51,8 @@ struct TweenRecord {
     int loops = 1;  // -1: forever
     LoopMode loopMode = LoopMode::Restart;
     bool relative = false;
-    std::function<void()> onComplete;
-    std::function<void()> onUpdate;
+    Delegate<> onComplete;
+    Delegate<> onUpdate;
     TweenRecord* parent = nullptr;
 
     // Run state.

@@ -81,12 +81,13 @@ void TweenRunner::Fire(TweenRecord& root, std::vector<TweenEvent>& events) {
     }
 }
 
-void TweenRunner::Run(const std::function<void()>& callback) {
+void TweenRunner::Run(const Delegate<>& callback) {
     if (!callback) return;
-    // A copy: the callback may replace itself on its own tween through a handle.
-    const std::function<void()> call = callback;
+    // A copy: the callback may replace itself on its own tween through a handle. A receiver
+    // destroyed since it was given is not reached.
+    const Delegate<> call = callback;
     try {
-        call();
+        call.CallIfLive();
     } catch (const std::exception& e) {
         Console::Error(std::string("Tween callback failed: ") + e.what());
     } catch (...) {
@@ -195,7 +196,7 @@ bool TweenRunner::Attach(TweenRecord& sequence, std::uint64_t childId, Placement
     return true;
 }
 
-bool TweenRunner::AttachCall(TweenRecord& sequence, double at, std::function<void()> call) {
+bool TweenRunner::AttachCall(TweenRecord& sequence, double at, Delegate<> call) {
     if (!CanChange(sequence)) return false;
     auto record = std::make_unique<TweenRecord>();
     record->id = _nextId++;

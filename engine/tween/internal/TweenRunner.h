@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -40,7 +39,7 @@ public:
     /// ran, the tween already ran, is in a sequence, or contains the sequence.
     bool Attach(TweenRecord& sequence, std::uint64_t childId, Placement placement, double at);
     /// Adds a call step at `at` seconds of the sequence (negative: at its current end).
-    bool AttachCall(TweenRecord& sequence, double at, std::function<void()> call);
+    bool AttachCall(TweenRecord& sequence, double at, Delegate<> call);
     /// Lengthens the sequence by `seconds` of nothing.
     bool AttachInterval(TweenRecord& sequence, double seconds);
 
@@ -50,7 +49,7 @@ public:
 private:
     bool Step(TweenRecord& record, double delta);
     void Fire(TweenRecord& root, std::vector<TweenEvent>& events);
-    void Run(const std::function<void()>& callback);
+    void Run(const Delegate<>& callback);
     bool CanChange(const TweenRecord& sequence) const;
     void Register(TweenRecord& record);
     void Forget(const TweenRecord& record);

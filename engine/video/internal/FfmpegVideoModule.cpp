@@ -30,14 +30,19 @@ std::unique_ptr<VideoDecoder> OpenVideoThroughModule(const std::string& module,
     return std::unique_ptr<VideoDecoder>(open(file.c_str(), &limits, &error));
 }
 
-void PreloadFfmpegVideo() {
-    std::string why;
-    LoadableModuleSymbol("video_ffmpeg", "StageOpenFfmpegVideo", why);
-}
-
 std::unique_ptr<VideoDecoder> OpenFfmpegVideo(const std::filesystem::path& file, const VideoLimits& limits,
                                               std::string& error) {
     return OpenVideoThroughModule("video_ffmpeg", file, limits, error);
+}
+
+std::unique_ptr<VideoDecoder> OpenPlatformVideo(const std::filesystem::path& file, const VideoLimits& limits,
+                                                std::string& error) {
+    return OpenFfmpegVideo(file, limits, error);
+}
+
+void PreloadPlatformVideo() {
+    std::string why;
+    LoadableModuleSymbol("video_ffmpeg", "StageOpenFfmpegVideo", why);
 }
 
 }  // namespace Stage

@@ -1,6 +1,7 @@
 #pragma once
 // VideoSystem: the engine's video module (engine.Module<VideoSystem>()): which decoder opens
-// video files. FFmpeg unless a run or a test installs another opener (the null one refuses all).
+// video files. The platform's (FFmpeg on the desktop, the page's video element in a browser)
+// unless a run or a test installs another opener (the null one refuses all).
 
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Platform.h"
 #include "engine/video/internal/VideoDecoder.h"
 
 namespace Stage {
@@ -18,7 +20,7 @@ public:
     using Opener = std::function<std::unique_ptr<VideoDecoder>(const std::filesystem::path&,
                                                                const VideoLimits&, std::string&)>;
 
-    explicit VideoSystem(Engine&) : _open(OpenFfmpegVideo) {}
+    explicit VideoSystem(Engine&) : _open(OpenPlatformVideo) {}
 
     /// Null with the reason in `error` when the file cannot be played.
     std::unique_ptr<VideoDecoder> Open(const std::filesystem::path& file, const VideoLimits& limits,
@@ -26,16 +28,22 @@ public:
         return _open(file, limits, error);
     }
     void SetOpener(Opener open) { _open = open ? std::move(open) : Opener(OpenNullVideo); }
-    /// Loads the FFmpeg module on a worker (once), so that the first file opened need not wait
-    /// for its libraries; an Open meanwhile waits for that load. The module waits for the worker
-    /// when it goes.
+    /// Loads the decoder's libraries on a worker (once), so that the first file opened need not
+    /// wait for them; an Open meanwhile waits for that load. The module waits for the worker when
+    /// it goes. Without threads (a page that is not cross-origin isolated) the load is done here.
     void PreloadDecoder() {
-        if (!_preload.valid()) _preload = std::async(std::launch::async, PreloadFfmpegVideo);
+        if (_preloaded) return;
+        _preloaded = true;
+        if (Platform::HasThreads())
+            _preload = std::async(std::launch::async, PreloadPlatformVideo);
+        else
+            PreloadPlatformVideo();
     }
 
 private:
     Opener _open;
     std::future<void> _preload;
+    bool _preloaded = false;
 };
 
 }  // namespace Stage

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/WhileLive.h"
 
 namespace {
 
@@ -119,7 +121,27 @@ TEST(DelegateTest, AnEngineObjectReceiverIsWatchedAndNeverCalledOnceDestroyed) {
     receiver.reset();
     EXPECT_TRUE(hit.ReceiverGone());
     EXPECT_THROW(hit(3), Stage::NullReferenceError);
+    EXPECT_FALSE(hit.CallIfLive(3));     // how the engine calls: a gone receiver is passed by
     EXPECT_EQ(hit, Delegate<int>(hit));  // still comparable, so removal finds it
+}
+
+TEST(DelegateTest, ALambdaBoundWithWhileLiveWatchesItsReceiver) {
+    auto receiver = std::make_unique<Watched>();
+    const Delegate<int> hit = Stage::WhileLive(receiver.get(), [](Watched& w, int v) { w.Hit(v); });
+    EXPECT_TRUE(hit.CallIfLive(2));
+    EXPECT_EQ(receiver->hits, 2);
+    receiver.reset();
+    EXPECT_TRUE(hit.ReceiverGone());
+    EXPECT_FALSE(hit.CallIfLive(3));
+
+    // A plain lambda watches nothing; an empty std::function gives a null delegate.
+    int plain = 0;
+    const Delegate<int> free = [&plain](int v) { plain += v; };
+    EXPECT_FALSE(free.ReceiverGone());
+    EXPECT_TRUE(free.CallIfLive(4));
+    EXPECT_EQ(plain, 4);
+    EXPECT_TRUE(Delegate<int>(std::function<void(int)>()).IsNull());
+    EXPECT_FALSE(Delegate<>().CallIfLive());
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScheduledCall.h"
 #include "engine/core/WhileLive.h"
-#include "engine/routine/ScheduledCall.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Stage {

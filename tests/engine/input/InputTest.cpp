@@ -10,17 +10,17 @@ namespace {
 
 TEST(Input, MouseButtonIsDownForOneFrameHeldUntilUpThenUpForOneFrame) {
     TestWorld world;
-    world.PointerDown({100, 200});
+    world.PointerDown({100, 1080});
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButton(0));
     EXPECT_FALSE(Input::GetMouseButton(1));
     EXPECT_TRUE(Input::AnyKeyDown());
-    // Screen points: origin at the lower left.
+    // Screen points, as injected: origin at the lower left.
     EXPECT_EQ(Input::MousePosition(), (Vec2{100, 1080}));
     world.Step();
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
     EXPECT_TRUE(Input::GetMouseButton(0));
-    world.PointerUp({100, 200});
+    world.PointerUp({100, 1080});
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(0));
     world.Step();
@@ -61,18 +61,18 @@ TEST(Input, KeysByEnumAndByName) {
 
 TEST(Input, TouchesGoThroughBeganMovedStationaryEnded) {
     TestWorld world;
-    world.TouchDown(3, {10, 1270});
+    world.TouchDown(3, {10, 10});
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
     EXPECT_EQ(Input::GetTouch(0).position, (Vec2{10, 10}));
-    world.TouchMove(3, {30, 1270});
+    world.TouchMove(3, {30, 10});
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
     EXPECT_EQ(Input::GetTouch(0).deltaPosition, (Vec2{20, 0}));
-    world.TouchDown(5, {400, 400});
+    world.TouchDown(5, {400, 880});
     ASSERT_EQ(Input::TouchCount(), 2);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
-    world.TouchUp(3, {30, 1270});
+    world.TouchUp(3, {30, 10});
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
     world.Step();
     ASSERT_EQ(Input::TouchCount(), 1);

@@ -177,8 +177,8 @@ TEST_F(Physics3DTest, ThePointerOverAColliderIsToldEnterOverDownDragUpAndExit) {
     world.Step();
     world.PointerDown({360, 640});
     world.PointerMove({300, 640});
-    world.PointerMove({10, 10});  // off the box, still dragging
-    world.PointerUp({10, 10});
+    world.PointerMove({10, 1270});  // off the box, still dragging
+    world.PointerUp({10, 1270});
     EXPECT_EQ(log->calls,
               (std::vector<std::string>{"enter", "over", "down", "over", "drag", "exit", "drag", "up"}));
 }

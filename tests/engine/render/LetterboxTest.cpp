@@ -28,14 +28,14 @@ TEST(Letterbox, FitsTheScreenCentredWithBarsOnTheSidesThatDoNotFit) {
     }
 }
 
-TEST(Letterbox, WindowPointsMapOntoTheDesignScreen) {
+TEST(Letterbox, WindowPointsMapOntoTheDesignScreenWithYUp) {
     const LetterboxRect box = FitLetterbox(720, 1280, 1000, 1000);
     EXPECT_EQ(WindowToScreen({500, 500}, box, 720, 1280), (Vec2{360, 640}));
-    EXPECT_EQ(WindowToScreen({218.75f, 0}, box, 720, 1280), (Vec2{0, 0}));
-    EXPECT_EQ(WindowToScreen({781.25f, 1000}, box, 720, 1280), (Vec2{720, 1280}));
+    EXPECT_EQ(WindowToScreen({218.75f, 0}, box, 720, 1280), (Vec2{0, 1280}));  // the window's top
+    EXPECT_EQ(WindowToScreen({781.25f, 1000}, box, 720, 1280), (Vec2{720, 0}));
     EXPECT_LT(WindowToScreen({100, 500}, box, 720, 1280).x, 0);  // on the left bar
     const LetterboxRect same = FitLetterbox(720, 1280, 720, 1280);
-    EXPECT_EQ(WindowToScreen({12, 34}, same, 720, 1280), (Vec2{12, 34}));
+    EXPECT_EQ(WindowToScreen({12, 34}, same, 720, 1280), (Vec2{12, 1246}));
 }
 
 TEST(Letterbox, NewWindowsKeepTheAspectAndFitTheDisplay) {

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "engine/render/Picture.h"
+#include "engine/testing/TestWorld.h"
 #include "tests/engine/assets/AssetFolder.h"
 
 namespace Stage::AssetsTest {
@@ -157,6 +158,21 @@ TEST_F(PictureTest, BitmapPicturesShowTheirOwnPixels) {
     const std::shared_ptr<Picture> picture = Picture::FromBitmap("frame", bitmap);
     EXPECT_EQ(picture->Size(), (Vec2{3, 2}));
     EXPECT_EQ(picture->RasterAt(300, 200), bitmap);
+}
+
+TEST(PictureCounts, EachEngineCountsOnlyItsOwnRasters) {
+    const std::string svg = kRedBar;
+    for (int run = 0; run < 2; ++run) {
+        TestWorld world;
+        EXPECT_EQ(Picture::TotalRasterCount(), 0) << "run " << run;
+        EXPECT_EQ(Picture::LargestRasterOvershoot(), 0) << "run " << run;
+        std::string error;
+        const auto picture = Picture::FromFile("bar", Picture::Format::Svg,
+                                               std::vector<std::uint8_t>(svg.begin(), svg.end()), error);
+        ASSERT_TRUE(picture) << error;
+        picture->RasterAt(80, 40);
+        EXPECT_EQ(Picture::TotalRasterCount(), picture->RasterCount());  // loading's probe and the size
+    }
 }
 
 }  // namespace

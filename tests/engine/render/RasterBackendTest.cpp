@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Errors.h"
 #include "engine/modules/DefaultModules.h"
 #include "engine/render/Font.h"
 #include "engine/render/Picture.h"
@@ -419,19 +420,26 @@ TEST(RasterBackendChoice, TheNullRendererMeasuresAndTheOthersRasterise) {
     EXPECT_EQ(CurrentRasterBackend(), RasterBackend::Sdl);  // no engine
 }
 
-TEST(RasterBackendChoice, AnEngineThatDrawsNothingGetsItsOwnDefaultFont) {
-    const std::shared_ptr<Font> drawn = Font::Default();
-    EngineOptions options;
-    options.renderBackend = RenderBackend::Null;
-    ScratchEngine engine(options);
-    EXPECT_EQ(CurrentRasterBackend(), RasterBackend::Headless);
-    EXPECT_TRUE(dynamic_cast<NullRenderDevice*>(&engine.Get().Module<RenderSystem>().Device()));
-    const std::shared_ptr<Font> measured = Font::Default();
-    EXPECT_NE(measured, drawn);
-    EXPECT_EQ(Font::Default(), measured);
-    engine.End();
-    EXPECT_EQ(Font::Default(), drawn);
-    EXPECT_TRUE(measured->GlyphAt(U'A', 12).present);  // still usable once its engine ended
+TEST(RasterBackendChoice, EachEngineHasItsOwnDefaultFont) {
+    EXPECT_THROW(Font::Default(), InvalidOperationError);  // no engine
+    EngineOptions drawing;
+    drawing.rasterBackend = RasterBackend::Sdl;
+    EngineOptions measuring;
+    measuring.renderBackend = RenderBackend::Null;  // draws nothing: the headless raster back end
+    std::shared_ptr<Font> previous;                 // the last engine's, kept past its engine
+    for (const EngineOptions& options : {drawing, measuring, drawing}) {
+        ScratchEngine engine(options);
+        const std::shared_ptr<Font> font = Font::Default();
+        EXPECT_EQ(Font::Default(), font);
+        EXPECT_NE(font, previous);
+        EXPECT_TRUE(font->GlyphAt(U'A', 12).present);
+        previous = font;
+        engine.End();
+        EXPECT_TRUE(previous->GlyphAt(U'B', 12).present);  // still usable once its engine ended
+    }
+    const std::weak_ptr<Font> last = previous;
+    previous.reset();
+    EXPECT_TRUE(last.expired());  // nothing else keeps an ended engine's font
 }
 
 }  // namespace

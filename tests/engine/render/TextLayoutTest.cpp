@@ -5,9 +5,16 @@
 #include <algorithm>
 
 #include "engine/render/TextLayout.h"
+#include "engine/testing/TestWorld.h"
 
 namespace Stage {
 namespace {
+
+/// The default font is the running engine's.
+class TextLayout : public ::testing::Test {
+protected:
+    TestWorld world;
+};
 
 struct Box {
     float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
@@ -43,7 +50,7 @@ std::vector<std::u32string> Lines(const TextLayoutResult& r) {
     return out;
 }
 
-TEST(TextLayout, AnchorsPlaceTheTextInItsBox) {
+TEST_F(TextLayout, AnchorsPlaceTheTextInItsBox) {
     struct Case {
         TextAnchor anchor;
         float x;  // -1 left, 0 centre, 1 right
@@ -87,7 +94,7 @@ TEST(TextLayout, AnchorsPlaceTheTextInItsBox) {
     EXPECT_NEAR((origin.minY + origin.maxY) / 2, 0, size * 0.3f);
 }
 
-TEST(TextLayout, LatinWrapsBetweenWordsAndSplitsOnlyWordsLongerThanTheLine) {
+TEST_F(TextLayout, LatinWrapsBetweenWordsAndSplitsOnlyWordsLongerThanTheLine) {
     const TextSettings one = Settings(20, {0, 0});
     const float helloWorld = LayOutText("hello world", one).preferredSize.x;
     const TextLayoutResult r = LayOutText("hello world again", Settings(20, {helloWorld + 2, 0}));
@@ -106,7 +113,7 @@ TEST(TextLayout, LatinWrapsBetweenWordsAndSplitsOnlyWordsLongerThanTheLine) {
     EXPECT_EQ(LayOutText("hello world again", noWrap).lineCount, 1);
 }
 
-TEST(TextLayout, CjkWrapsBetweenAnyCharactersButKeepsPunctuationOffTheLineStart) {
+TEST_F(TextLayout, CjkWrapsBetweenAnyCharactersButKeepsPunctuationOffTheLineStart) {
     const float three = LayOutText("第一层", Settings(20, {0, 0})).preferredSize.x;
     const TextLayoutResult r = LayOutText("第一层第二层第三层", Settings(20, {three + 1, 0}));
     EXPECT_EQ(r.lineCount, 3);
@@ -121,7 +128,7 @@ TEST(TextLayout, CjkWrapsBetweenAnyCharactersButKeepsPunctuationOffTheLineStart)
     EXPECT_EQ(Lines(mixed), (std::vector<std::u32string>{U"床は", U"abc"}));
 }
 
-TEST(TextLayout, NewlinesStartLinesAndLineSpacingSpreadsThem) {
+TEST_F(TextLayout, NewlinesStartLinesAndLineSpacingSpreadsThem) {
     TextSettings s = Settings(20, {0, 0});
     const TextLayoutResult r = LayOutText("a\nb\n\nc", s);
     EXPECT_EQ(r.lineCount, 4);
@@ -138,7 +145,7 @@ TEST(TextLayout, NewlinesStartLinesAndLineSpacingSpreadsThem) {
     EXPECT_EQ(LayOutText("", s).lineCount, 0);
 }
 
-TEST(TextLayout, MissingGlyphsAndBrokenBytesDrawNoBox) {
+TEST_F(TextLayout, MissingGlyphsAndBrokenBytesDrawNoBox) {
     const TextSettings s = Settings(20, {0, 0});
     const TextLayoutResult plain = LayOutText("ab", s);
     // U+E000 is private use and U+1F600 an emoji: the font has neither.
@@ -162,7 +169,7 @@ TEST(TextLayout, MissingGlyphsAndBrokenBytesDrawNoBox) {
         EXPECT_TRUE(g.atlas) << static_cast<std::uint32_t>(g.code);
 }
 
-TEST(TextLayout, RichTextTagsColourSizeAndOtherwiseStayText) {
+TEST_F(TextLayout, RichTextTagsColourSizeAndOtherwiseStayText) {
     TextSettings s = Settings(20, {0, 0});
     s.color = {0, 0, 0, 0.5f};
     s.richText = true;
@@ -183,7 +190,7 @@ TEST(TextLayout, RichTextTagsColourSizeAndOtherwiseStayText) {
     EXPECT_EQ(LayOutText("<b>x</b>", s).glyphs.size(), 8u);
 }
 
-TEST(TextLayout, PixelScaleRastersLargerButKeepsTextUnits) {
+TEST_F(TextLayout, PixelScaleRastersLargerButKeepsTextUnits) {
     TextSettings s = Settings(24, {0, 0});
     const TextLayoutResult normal = LayOutText("Ag", s);
     s.pixelScale = 2;

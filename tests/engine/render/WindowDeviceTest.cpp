@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "engine/platform/InputEvent.h"
+#include "engine/core/InputEvent.h"
 #include "engine/render/internal/RenderDeviceFactory.h"
 
 namespace Stage {
@@ -84,12 +84,12 @@ TEST_F(WindowDeviceTest, WindowEventsBecomeInputOnTheDesignScreen) {
     EXPECT_EQ(events[0].kind, InputEventKind::PointerDown);
     EXPECT_EQ(events[0].button, 0);
     EXPECT_EQ(events[0].fingerId, -1);
-    EXPECT_NEAR(events[0].position.x, 0, 1);  // the window is the screen's aspect, to a pixel
-    EXPECT_NEAR(events[0].position.y, 0, 1);
+    EXPECT_NEAR(events[0].position.x, 0, 1);     // the window is the screen's aspect, to a pixel
+    EXPECT_NEAR(events[0].position.y, 1280, 1);  // the window's top: screen points have y up
     EXPECT_EQ(events[1].kind, InputEventKind::PointerDown);
     EXPECT_EQ(events[1].fingerId, 0);  // the first finger down
     EXPECT_NEAR(events[1].position.x, 360, 2);
-    EXPECT_NEAR(events[1].position.y, 320, 2);
+    EXPECT_NEAR(events[1].position.y, 960, 2);
     EXPECT_EQ(events[2].kind, InputEventKind::PointerUp);
     EXPECT_EQ(events[2].fingerId, 0);
     EXPECT_EQ(events[3].key, Key::Escape);

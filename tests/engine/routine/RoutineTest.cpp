@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScheduledCall.h"
 #include "engine/routine/Routine.h"
-#include "engine/routine/ScheduledCall.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Stage {

@@ -81,10 +81,13 @@ TEST(Canvas, CameraModeMapsCanvasPixelsOntoTheCameraView) {
     EXPECT_NEAR(ur.x, 150, 0.5);
     EXPECT_NEAR(ur.y, 2340, 0.5);
     EXPECT_NEAR(ll.y, 2340 - 150, 0.5);
-    // Pointers reach it through the camera: design point (75, 75) is inside, (200, 75) is not.
-    kit.world.Click({200, 75});
+    // A tap injected at the very point the camera shows the box at reaches it; one beside it, or
+    // at the point mirrored top to bottom, does not.
+    const Vec2 centre{(ll.x + ur.x) / 2, (ll.y + ur.y) / 2};
+    kit.world.Click({centre.x + 150, centre.y});
+    kit.world.Click({centre.x, 2340 - centre.y});
     EXPECT_TRUE(log.empty());
-    kit.world.Click({75, 75});
+    kit.world.Click(centre);
     EXPECT_EQ(log.back(), "Box:click");
 }
 
@@ -98,7 +101,7 @@ TEST(Canvas, OverlayCoversTheMainCameraView) {
     const Vec2 ll = eye->WorldToScreenPoint(static_cast<UiRect&>(box.GetTransform()).WorldCorners()[0]);
     EXPECT_NEAR(ll.x, 0, 0.01);
     EXPECT_NEAR(ll.y, 1280 - 100, 0.01);
-    kit.world.Click({50, 50});
+    kit.world.Click({50, 1280 - 50});
     EXPECT_EQ(clicks->clicks, 1);
 }
 

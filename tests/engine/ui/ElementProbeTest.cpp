@@ -1,5 +1,5 @@
 // Finding UI elements by name the way a press would meet them: which of several is on top,
-// whether something covers one, and where its centre is in design-screen pixels.
+// whether something covers one, and where its centre is on screen (origin lower left, y up).
 #include <gtest/gtest.h>
 
 #include "engine/ui/ElementProbe.h"
@@ -10,7 +10,7 @@ namespace {
 
 using UiTest::Kit;
 
-TEST(ElementProbe, CentreIsInDesignPixelsFromTheTopLeftAndAPressThereReachesTheElement) {
+TEST(ElementProbe, CentreIsAScreenPointFromTheLowerLeftAndAPressThereReachesTheElement) {
     {
         Kit kit;  // overlay canvas, no camera: canvas units are screen pixels
         Image& box = kit.Box("Box", {100, -200}, {50, 80});
@@ -19,7 +19,7 @@ TEST(ElementProbe, CentreIsInDesignPixelsFromTheTopLeftAndAPressThereReachesTheE
         const ElementLook look = ElementProbe::Look("Box");
         ASSERT_EQ(look.element, &box.GetTransform());
         EXPECT_NEAR(look.centre.x, 460, 0.01);
-        EXPECT_NEAR(look.centre.y, 840, 0.01);
+        EXPECT_NEAR(look.centre.y, 440, 0.01);
         kit.world.Click(look.centre);
         EXPECT_EQ(clicks->clicks, 1);
     }
@@ -33,7 +33,7 @@ TEST(ElementProbe, CentreIsInDesignPixelsFromTheTopLeftAndAPressThereReachesTheE
         const ElementLook look = ElementProbe::Look("Corner");
         ASSERT_NE(look.element, nullptr);
         EXPECT_NEAR(look.centre.x, 75, 0.5);
-        EXPECT_NEAR(look.centre.y, 75, 0.5);
+        EXPECT_NEAR(look.centre.y, 2340 - 75, 0.5);
         kit.world.Click(look.centre);
         EXPECT_EQ(clicks->clicks, 1);
     }

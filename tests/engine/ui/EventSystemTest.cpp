@@ -49,10 +49,10 @@ TEST(EventSystem, ClickGoesToTheTopmostAndPassesThroughNonTargets) {
     kit.Box("Veil", {0, 0}, {720, 1280}).SetRaycastTarget(false);
     kit.world.Step();
 
-    kit.world.Click(kit.Design({50, 0}));
+    kit.world.Click(kit.OnScreen({50, 0}));
     EXPECT_EQ(log, (Log{"Over:enter", "Over:down", "Over:up", "Over:click"}));
     log.clear();
-    kit.world.Click(kit.Design({-80, 0}));  // outside Over, inside Under
+    kit.world.Click(kit.OnScreen({-80, 0}));  // outside Over, inside Under
     EXPECT_EQ(log, (Log{"Over:exit", "Under:enter", "Under:down", "Under:up", "Under:click"}));
 }
 
@@ -62,9 +62,9 @@ TEST(EventSystem, ClickNeedsTheUpOnTheObjectThatTookTheDown) {
     kit.Box("A", {-100, 0}, {100, 100}).Owner().AddComponent<Recorder>(&log);
     kit.Box("B", {100, 0}, {100, 100}).Owner().AddComponent<Recorder>(&log);
     kit.world.Step();
-    kit.world.PointerDown(kit.Design({-100, 0}));
-    kit.world.PointerMove(kit.Design({100, 0}));
-    kit.world.PointerUp(kit.Design({100, 0}));
+    kit.world.PointerDown(kit.OnScreen({-100, 0}));
+    kit.world.PointerMove(kit.OnScreen({100, 0}));
+    kit.world.PointerUp(kit.OnScreen({100, 0}));
     // Up goes to the pressed object wherever the pointer is; no click anywhere.
     EXPECT_EQ(
         log, (Log{"A:enter", "A:down", "A:exit", "B:enter", "A:begin-drag", "A:drag", "A:up", "A:end-drag"}));
@@ -73,9 +73,9 @@ TEST(EventSystem, ClickNeedsTheUpOnTheObjectThatTookTheDown) {
     auto* a = kit.Box("C", {-100, -200}, {100, 100}).Owner().AddComponent<UiTest::ClickCounter>();
     auto* b = kit.Box("D", {100, -200}, {100, 100}).Owner().AddComponent<UiTest::ClickCounter>();
     kit.world.Step();
-    kit.world.PointerDown(kit.Design({-100, -200}));
-    kit.world.PointerMove(kit.Design({100, -200}));
-    kit.world.PointerUp(kit.Design({100, -200}));
+    kit.world.PointerDown(kit.OnScreen({-100, -200}));
+    kit.world.PointerMove(kit.OnScreen({100, -200}));
+    kit.world.PointerUp(kit.OnScreen({100, -200}));
     EXPECT_EQ(a->clicks + b->clicks, 0);
 }
 
@@ -86,11 +86,11 @@ TEST(EventSystem, DragBeginsPastTheThresholdAndThenCancelsTheClick) {
     kit.world.Step();
     const int threshold = kit.eventSystem->PixelDragThreshold();
     // Below the threshold: no drag, still a click.
-    kit.world.Drag(kit.Design({0, 0}), kit.Design({static_cast<float>(threshold - 2), 0}), 2);
+    kit.world.Drag(kit.OnScreen({0, 0}), kit.OnScreen({static_cast<float>(threshold - 2), 0}), 2);
     EXPECT_EQ(recorder->own, (std::vector<std::string>{"enter", "down", "up", "click"}));
     recorder->own.clear();
     // Past it: begin, drags with their deltas, end; the click is gone.
-    kit.world.Drag(kit.Design({0, 0}), kit.Design({60, 0}), 3);
+    kit.world.Drag(kit.OnScreen({0, 0}), kit.OnScreen({60, 0}), 3);
     EXPECT_EQ(recorder->own,
               (std::vector<std::string>{"down", "begin-drag", "drag", "drag", "drag", "up", "end-drag"}));
     EXPECT_NEAR(recorder->dragDelta.x, 60, 1e-3);
@@ -103,7 +103,7 @@ TEST(EventSystem, EventsBubbleToTheNearestParentWithAHandler) {
     auto* clicks = panel.Owner().AddComponent<UiTest::ClickCounter>();
     kit.Box("Label", {0, 0}, {100, 100}, &panel.Owner());  // an image without handlers
     kit.world.Step();
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     EXPECT_EQ(clicks->clicks, 1);
 }
 
@@ -113,10 +113,10 @@ TEST(EventSystem, TouchesArePointersOfTheirOwnWithEnterOnDownAndExitOnUp) {
     kit.Box("Left", {-200, 0}, {100, 100}).Owner().AddComponent<Recorder>(&log);
     kit.Box("Right", {200, 0}, {100, 100}).Owner().AddComponent<Recorder>(&log);
     kit.world.Step();
-    kit.world.TouchDown(0, kit.Design({-200, 0}));
-    kit.world.TouchDown(1, kit.Design({200, 0}));
-    kit.world.TouchUp(1, kit.Design({200, 0}));
-    kit.world.TouchUp(0, kit.Design({-200, 0}));
+    kit.world.TouchDown(0, kit.OnScreen({-200, 0}));
+    kit.world.TouchDown(1, kit.OnScreen({200, 0}));
+    kit.world.TouchUp(1, kit.OnScreen({200, 0}));
+    kit.world.TouchUp(0, kit.OnScreen({-200, 0}));
     EXPECT_EQ(log, (Log{"Left:enter", "Left:down", "Right:enter", "Right:down", "Right:up", "Right:click",
                         "Right:exit", "Left:up", "Left:click", "Left:exit"}));
 }
@@ -128,7 +128,7 @@ TEST(EventSystem, RightButtonPressesWhereThePointerIsButDoesNotClickButtons) {
     int clicks = 0;
     image.Owner().AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
     kit.world.Step();
-    kit.world.Click(kit.Design({100, 100}), 1);
+    kit.world.Click(kit.OnScreen({100, 100}), 1);
     EXPECT_EQ(recorder->own, (std::vector<std::string>{"enter", "down", "up", "click"}));
     EXPECT_EQ(clicks, 0);  // buttons answer the left button only
 }
@@ -137,11 +137,11 @@ TEST(EventSystem, DoubleClickCountsConsecutiveClicks) {
     Kit kit;
     auto* recorder = kit.Box("B", {0, 0}, {100, 100}).Owner().AddComponent<Recorder>();
     kit.world.Step();
-    kit.world.Click(kit.Design({0, 0}));
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     EXPECT_EQ(recorder->lastClickCount, 2);
     kit.world.StepSeconds(1);
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     EXPECT_EQ(recorder->lastClickCount, 1);
 }
 
@@ -159,7 +159,7 @@ TEST(EventSystem, PressSelectsAndKeysReachTheSelectedObject) {
             [&seen, type](BaseEventData&) { seen.push_back(std::to_string(static_cast<int>(type))); });
     kit.world.Step();
 
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(kit.eventSystem->SelectedObject(), &image.Owner());
     const std::size_t updates =
@@ -184,9 +184,9 @@ TEST(EventSystem, IsPointerOverObjectFollowsTheMouse) {
     Kit kit;
     kit.Box("B", {0, 0}, {100, 100});
     kit.world.Step();
-    kit.world.PointerMove(kit.Design({0, 0}));
+    kit.world.PointerMove(kit.OnScreen({0, 0}));
     EXPECT_TRUE(kit.eventSystem->IsPointerOverObject());
-    kit.world.PointerMove(kit.Design({300, 0}));
+    kit.world.PointerMove(kit.OnScreen({300, 0}));
     EXPECT_FALSE(kit.eventSystem->IsPointerOverObject());
 }
 
@@ -196,16 +196,16 @@ TEST(EventSystem, HiddenAndDestroyedObjectsTakeNoEvents) {
     auto* counter = box.Owner().AddComponent<UiTest::ClickCounter>();
     kit.world.Step();
     box.Owner().SetActive(false);
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     EXPECT_EQ(counter->clicks, 0);
     box.Owner().SetActive(true);
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     EXPECT_EQ(counter->clicks, 1);
     // Destroyed between down and up: the up finds nothing and nothing crashes.
-    kit.world.PointerDown(kit.Design({0, 0}));
+    kit.world.PointerDown(kit.OnScreen({0, 0}));
     Destroy(&box.Owner());
     kit.world.Step();
-    kit.world.PointerUp(kit.Design({0, 0}));
+    kit.world.PointerUp(kit.OnScreen({0, 0}));
     SUCCEED();
 }
 

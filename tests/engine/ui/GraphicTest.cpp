@@ -104,9 +104,9 @@ TEST(RectClip, ClipsDrawingAndHitsToTheViewport) {
     ASSERT_TRUE(meshes[0].clip.has_value());
     EXPECT_NEAR(meshes[0].clip->x, 310, 1e-3);
     EXPECT_NEAR(meshes[0].clip->height, 100, 1e-3);
-    kit.world.Click(kit.Design({0, 110}));  // on the item, outside the viewport
+    kit.world.Click(kit.OnScreen({0, 110}));  // on the item, outside the viewport
     EXPECT_EQ(clicks->clicks, 0);
-    kit.world.Click(kit.Design({0, 40}));
+    kit.world.Click(kit.OnScreen({0, 40}));
     EXPECT_EQ(clicks->clicks, 1);
 }
 
@@ -168,16 +168,16 @@ TEST(Button, ColourTintFollowsHoverPressAndDisable) {
     button->SetColors(colors);
     kit.world.Step();
     EXPECT_EQ(image.DrawnColor(), Color::White());
-    kit.world.PointerMove(kit.Design({0, 0}));
+    kit.world.PointerMove(kit.OnScreen({0, 0}));
     EXPECT_EQ(image.DrawnColor(), colors.highlighted);
-    kit.world.PointerDown(kit.Design({0, 0}));
+    kit.world.PointerDown(kit.OnScreen({0, 0}));
     EXPECT_EQ(image.DrawnColor(), colors.pressed);
-    kit.world.PointerUp(kit.Design({0, 0}));
+    kit.world.PointerUp(kit.OnScreen({0, 0}));
     button->SetInteractable(false);
     EXPECT_EQ(image.DrawnColor().a, 0.5f);
     int clicks = 0;
     button->OnClick().AddListener([&] { ++clicks; });
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     EXPECT_EQ(clicks, 0);
 }
 
@@ -190,7 +190,7 @@ TEST(Button, ColourFadesOverItsDuration) {
     colors.fadeDuration = 0.5f;
     button->SetColors(colors);
     kit.world.Step();
-    kit.world.PointerMove(kit.Design({0, 0}));
+    kit.world.PointerMove(kit.OnScreen({0, 0}));
     kit.world.StepSeconds(0.25);
     EXPECT_GT(image.DrawnColor().r, 0.1f);
     EXPECT_LT(image.DrawnColor().r, 0.9f);
@@ -210,11 +210,11 @@ TEST(Button, PictureSwapShowsTheStatePictureAndKeepsTheOwnOne) {
     pictures.pressed = pressed;
     button->SetPictures(pictures);
     kit.world.Step();
-    kit.world.PointerDown(kit.Design({0, 0}));
+    kit.world.PointerDown(kit.OnScreen({0, 0}));
     EXPECT_EQ(image.ShownPicture(), pressed);
     EXPECT_EQ(image.GetPicture(), normal);
-    kit.world.PointerUp(kit.Design({0, 0}));
-    kit.world.PointerMove(kit.Design({300, 300}));
+    kit.world.PointerUp(kit.OnScreen({0, 0}));
+    kit.world.PointerMove(kit.OnScreen({300, 300}));
     EXPECT_EQ(image.ShownPicture(), normal);
 }
 

@@ -38,12 +38,8 @@ struct World : Kit {
         sprite->SetSortingOrder(order);
         return *o->AddComponent<Recorder>(&log);
     }
-    /// The design-screen point (origin top left, y down, as injected input takes it) where the
-    /// camera shows `world`; the camera's screen points have their origin at the lower left, y up.
-    Vec2 Shown(Vec3 at) const {
-        const Vec2 screen = camera->WorldToScreenPoint(at);
-        return {screen.x, 1280 - screen.y};
-    }
+    /// Where the camera shows `at`: the very point a tap is injected at.
+    Vec2 Shown(Vec3 at) const { return camera->WorldToScreenPoint(at); }
 
     Camera* camera = nullptr;
     std::vector<std::string> log;

@@ -73,9 +73,9 @@ TEST(UiTemplates, BuildAWorkingScreenFromRegisteredNames) {
     EXPECT_EQ(button->TargetGraphic(), ok->Get<Image>());
     int clicks = 0;
     button->OnClick().AddListener([&] { ++clicks; });
-    kit.world.PointerDown(kit.Design({0, 0}));
+    kit.world.PointerDown(kit.OnScreen({0, 0}));
     EXPECT_NEAR(ok->Get<Image>()->DrawnColor().r, 128.0f / 255, 1e-3);
-    kit.world.PointerUp(kit.Design({0, 0}));
+    kit.world.PointerUp(kit.OnScreen({0, 0}));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(ok->Child(0)->Get<Text>()->GetText(), "Layer 0");
     EXPECT_EQ(ok->Child(0)->Get<Text>()->Alignment(), TextAnchor::MiddleCenter);

@@ -69,10 +69,10 @@ struct Kit {
         return eye;
     }
 
-    /// A canvas point (centre origin, y up) as a design-screen point (top left origin, y down).
-    Vec2 Design(Vec2 canvasPoint) const {
+    /// A canvas point (centre origin) as a screen point (lower left origin); both y up.
+    Vec2 OnScreen(Vec2 canvasPoint) const {
         const Vec2 screen = Canvas::ScreenSize();
-        return {canvasPoint.x + screen.x / 2, screen.y / 2 - canvasPoint.y};
+        return {canvasPoint.x + screen.x / 2, canvasPoint.y + screen.y / 2};
     }
 
     TestWorld world;

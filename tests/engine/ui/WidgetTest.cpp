@@ -27,10 +27,10 @@ TEST(Toggle, ClickFlipsItShowsTheCheckAndNotifies) {
     toggle->OnValueChanged().AddListener([&](bool on) { heard.push_back(on); });
     kit.world.Step();
     EXPECT_TRUE(toggle->IsOn());
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     EXPECT_FALSE(toggle->IsOn());
     EXPECT_EQ(check.DrawnColor().a, 0);
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
     EXPECT_EQ(check.DrawnColor().a, 1);
     toggle->SetIsOnWithoutNotify(false);
@@ -50,12 +50,12 @@ TEST(Toggle, GroupKeepsOneOnUnlessSwitchingOffIsAllowed) {
         toggles.push_back(t);
     }
     kit.world.Step();
-    kit.world.Click(kit.Design({200, 0}));
+    kit.world.Click(kit.OnScreen({200, 0}));
     EXPECT_EQ(group->ActiveToggles(), (std::vector<Toggle*>{toggles[2]}));
-    kit.world.Click(kit.Design({200, 0}));  // the only one on stays on
+    kit.world.Click(kit.OnScreen({200, 0}));  // the only one on stays on
     EXPECT_TRUE(toggles[2]->IsOn());
     group->SetAllowSwitchOff(true);
-    kit.world.Click(kit.Design({200, 0}));
+    kit.world.Click(kit.OnScreen({200, 0}));
     EXPECT_FALSE(group->AnyTogglesOn());
 }
 
@@ -86,15 +86,15 @@ TEST(Slider, PressAndDragSetTheValueAndMoveFillAndHandle) {
     SliderRig rig(kit);
     std::vector<float> heard;
     rig.slider->OnValueChanged().AddListener([&](float v) { heard.push_back(v); });
-    kit.world.PointerDown(kit.Design({-100, 0}));  // a quarter along
+    kit.world.PointerDown(kit.OnScreen({-100, 0}));  // a quarter along
     EXPECT_NEAR(rig.slider->Value(), 2.5f, 1e-4);
     EXPECT_NEAR(rig.fill->AnchorMax().x, 0.25f, 1e-5);
     EXPECT_NEAR(rig.handle->AnchorMin().x, 0.25f, 1e-5);
     // Sliders drag at once, with no threshold; past the end clamps.
-    kit.world.PointerMove(kit.Design({-96, 0}));
+    kit.world.PointerMove(kit.OnScreen({-96, 0}));
     EXPECT_NEAR(rig.slider->Value(), 2.6f, 1e-4);
-    kit.world.PointerMove(kit.Design({900, 0}));
-    kit.world.PointerUp(kit.Design({900, 0}));
+    kit.world.PointerMove(kit.OnScreen({900, 0}));
+    kit.world.PointerUp(kit.OnScreen({900, 0}));
     EXPECT_EQ(rig.slider->Value(), 10);
     EXPECT_EQ(heard.size(), 3u);
     rig.slider->SetWholeNumbers(true);
@@ -107,7 +107,7 @@ TEST(Slider, PressAndDragSetTheValueAndMoveFillAndHandle) {
 TEST(Slider, ReversedDirectionCountsFromTheOtherEnd) {
     Kit kit;
     SliderRig rig(kit, SliderDirection::RightToLeft);
-    kit.world.PointerDown(kit.Design({100, 0}));
+    kit.world.PointerDown(kit.OnScreen({100, 0}));
     EXPECT_NEAR(rig.slider->Value(), 2.5f, 1e-4);
     EXPECT_NEAR(rig.fill->AnchorMin().x, 0.75f, 1e-5);
     EXPECT_NEAR(rig.fill->AnchorMax().x, 1.0f, 1e-5);
@@ -125,11 +125,11 @@ TEST(Scrollbar, HandleDragAndTrackPresses) {
     kit.world.Step();
     EXPECT_NEAR(handle.AnchorMax().x, 0.25f, 1e-5);
     // The handle spans -200..-100; drag it by 150 units: value 150 / 300.
-    kit.world.Drag(kit.Design({-150, 0}), kit.Design({0, 0}), 3);
+    kit.world.Drag(kit.OnScreen({-150, 0}), kit.OnScreen({0, 0}), 3);
     EXPECT_NEAR(bar->Value(), 0.5f, 1e-4);
     EXPECT_NEAR(handle.AnchorMin().x, 0.375f, 1e-4);
     // A press on the track past the handle pages one size towards it.
-    kit.world.Click(kit.Design({180, 0}));
+    kit.world.Click(kit.OnScreen({180, 0}));
     EXPECT_NEAR(bar->Value(), 0.75f, 1e-4);
     bar->SetNumberOfSteps(3);
     EXPECT_NEAR(bar->Value(), 1.0f, 1e-4);
@@ -162,14 +162,14 @@ TEST(ScrollRect, DraggingMovesTheContentAndClampedStopsAtTheEnds) {
     Kit kit;
     ScrollRig rig(kit, MovementType::Clamped);
     rig.scroll->SetInertia(false);
-    EXPECT_NEAR(rig.scroll->VerticalNormalizedPosition(), 1.0f, 1e-4);  // at the top
-    kit.world.Drag(kit.Design({0, -100}), kit.Design({0, 100}), 4);     // drag up by 200
+    EXPECT_NEAR(rig.scroll->VerticalNormalizedPosition(), 1.0f, 1e-4);   // at the top
+    kit.world.Drag(kit.OnScreen({0, -100}), kit.OnScreen({0, 100}), 4);  // drag up by 200
     EXPECT_NEAR(rig.content->AnchoredPosition().y, 200, 0.5);
     EXPECT_NEAR(rig.scroll->VerticalNormalizedPosition(), 1 - 200.0f / 600, 1e-3);
-    kit.world.Drag(kit.Design({0, -140}), kit.Design({0, 140}), 4);
-    kit.world.Drag(kit.Design({0, -140}), kit.Design({0, 140}), 4);  // beyond the bottom
+    kit.world.Drag(kit.OnScreen({0, -140}), kit.OnScreen({0, 140}), 4);
+    kit.world.Drag(kit.OnScreen({0, -140}), kit.OnScreen({0, 140}), 4);  // beyond the bottom
     EXPECT_NEAR(rig.content->AnchoredPosition().y, 600, 0.5);
-    kit.world.Drag(kit.Design({0, 100}), kit.Design({0, -140}), 2);  // and only horizontal off
+    kit.world.Drag(kit.OnScreen({0, 100}), kit.OnScreen({0, -140}), 2);  // and only horizontal off
     EXPECT_NEAR(rig.content->AnchoredPosition().x, 0, 1e-4);
 }
 
@@ -178,30 +178,30 @@ TEST(ScrollRect, ADragOverAnItemButtonDoesNotClickIt) {
     ScrollRig rig(kit, MovementType::Clamped);
     rig.scroll->SetInertia(false);
     auto* counter = rig.content->Child(0)->Owner().AddComponent<UiTest::ClickCounter>();
-    kit.world.Drag(kit.Design({0, 100}), kit.Design({0, 140}), 2);
+    kit.world.Drag(kit.OnScreen({0, 100}), kit.OnScreen({0, 140}), 2);
     EXPECT_EQ(counter->clicks, 0);
-    kit.world.Click(kit.Design({0, 100}));
+    kit.world.Click(kit.OnScreen({0, 100}));
     EXPECT_EQ(counter->clicks, 1);
 }
 
 TEST(ScrollRect, ElasticSpringsBackAndInertiaGlidesOn) {
     Kit kit;
     ScrollRig rig(kit, MovementType::Elastic);
-    kit.world.PointerDown(kit.Design({0, 0}));
-    kit.world.PointerMove(kit.Design({0, -60}));
-    kit.world.PointerMove(kit.Design({0, -120}));  // pulls the top edge down past the start
+    kit.world.PointerDown(kit.OnScreen({0, 0}));
+    kit.world.PointerMove(kit.OnScreen({0, -60}));
+    kit.world.PointerMove(kit.OnScreen({0, -120}));  // pulls the top edge down past the start
     const float stretched = rig.content->AnchoredPosition().y;
     EXPECT_LT(stretched, 0);
     EXPECT_GT(stretched, -120);  // rubber band: less than the pointer moved
-    kit.world.PointerUp(kit.Design({0, -120}));
+    kit.world.PointerUp(kit.OnScreen({0, -120}));
     kit.world.StepSeconds(1);
     EXPECT_NEAR(rig.content->AnchoredPosition().y, 0, 0.01);
 
     // A flick upwards keeps moving after the release and slows down.
-    kit.world.PointerDown(kit.Design({0, -100}));
+    kit.world.PointerDown(kit.OnScreen({0, -100}));
     for (int i = 1; i <= 4; ++i)
-        kit.world.PointerMove(kit.Design({0, -100.0f + 20.0f * static_cast<float>(i)}));
-    kit.world.PointerUp(kit.Design({0, -20}));
+        kit.world.PointerMove(kit.OnScreen({0, -100.0f + 20.0f * static_cast<float>(i)}));
+    kit.world.PointerUp(kit.OnScreen({0, -20}));
     const float released = rig.content->AnchoredPosition().y;
     kit.world.Step(10);
     EXPECT_GT(rig.content->AnchoredPosition().y, released + 5);
@@ -225,7 +225,7 @@ TEST(ScrollRect, WheelScrollsAndScrollbarFollowsBothWays) {
     kit.world.Step();
     EXPECT_NEAR(bar->Size(), 300.0f / 900, 1e-4);
     EXPECT_NEAR(bar->Value(), 1, 1e-4);
-    kit.world.Wheel(kit.Design({0, 0}), {0, -2});  // wheel towards the player: down the list
+    kit.world.Wheel(kit.OnScreen({0, 0}), {0, -2});  // wheel towards the player: down the list
     EXPECT_NEAR(rig.content->AnchoredPosition().y, 60, 1e-3);
     EXPECT_NEAR(bar->Value(), 1 - 60.0f / 600, 1e-4);
     EXPECT_FALSE(heard.empty());
@@ -266,7 +266,7 @@ TEST(InputField, ClickFocusesTypingEditsAndEnterEnds) {
     EXPECT_EQ(rig.field->GetText(), "");
     EXPECT_TRUE(rig.placeholder->Enabled());
 
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     EXPECT_TRUE(rig.field->IsFocused());
     kit.world.TypeText("héllo");
     EXPECT_EQ(rig.text->GetText(), "héllo");
@@ -295,7 +295,7 @@ TEST(InputField, LimitsAndContentTypesFilterInput) {
     rig.field->SetCharacterLimit(0);
     rig.field->SetContentType(ContentType::IntegerNumber);
     EXPECT_EQ(rig.field->GetText(), "");
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     kit.world.TypeText("-1a2.3-");
     EXPECT_EQ(rig.field->GetText(), "-123");
     rig.field->SetContentType(ContentType::DecimalNumber);
@@ -310,9 +310,9 @@ TEST(InputField, SelectingSomethingElseEndsTheEdit) {
     kit.Box("Other", {0, -300}, {100, 100}).Owner().AddComponent<Toggle>();
     int ended = 0;
     rig.field->OnEndEdit().AddListener([&](std::string) { ++ended; });
-    kit.world.Click(kit.Design({0, 0}));
+    kit.world.Click(kit.OnScreen({0, 0}));
     EXPECT_TRUE(rig.field->CaretVisible());
-    kit.world.Click(kit.Design({0, -300}));
+    kit.world.Click(kit.OnScreen({0, -300}));
     EXPECT_FALSE(rig.field->IsFocused());
     EXPECT_EQ(ended, 1);
 }

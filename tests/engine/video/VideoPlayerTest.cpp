@@ -20,6 +20,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/internal/VideoSystem.h"
+#include "tests/fixtures/video/BackgroundOpener.h"
 #include "tests/fixtures/video/TestVideos.h"
 
 namespace Stage {
@@ -145,6 +146,63 @@ TEST_F(VideoPlayerTest, AMissingOrUndecodableFileIsLoggedAndChangesNothing) {
     player->SetUrl(TestVideo::File("sky").string());
     player->Play();
     EXPECT_TRUE(world.HasLine("video decoding is off"));
+}
+
+// The browser's decoder opens in the background: the player waits for it frame by frame, the
+// picture playing until then goes on, and a failure is logged as one at Play would be.
+TEST_F(VideoPlayerTest, ADecoderOpeningInTheBackgroundStartsWhenOpenAndItsFailureChangesNothing) {
+    auto& videos = world.GetEngine().Module<VideoSystem>();
+    int opened = 0;
+    videos.SetOpener([&opened](const auto& file, const auto& limits, std::string& error) {
+        ++opened;
+        return TestVideo::OpenInBackground(3)(file, limits, error);
+    });
+    player->SetUrl("first.mp4");
+    player->Play();
+    EXPECT_TRUE(player->IsOpening());
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(player->Texture(), nullptr);
+    world.Step();
+    player->Play();  // the same file: its opening goes on
+    world.Step();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(player->IsOpening());
+    world.Step();
+    EXPECT_FALSE(player->IsOpening());
+    ASSERT_TRUE(player->IsPlaying());
+    ASSERT_NE(player->Texture(), nullptr);
+    EXPECT_EQ(image->GetPicture(), player->Texture());
+    EXPECT_EQ(player->FramesDecoded(), 1u);
+    EXPECT_EQ(player->Sound(), nullptr);
+    EXPECT_FALSE(player->IsSoundPending());  // a decoder without sound starts no job
+    EXPECT_TRUE(player->Error().empty());
+
+    const auto shown = player->Texture();
+    videos.SetOpener(TestVideo::OpenInBackground(2, "the browser cannot decode it"));
+    player->SetUrl("second.mp4");
+    player->Play();
+    world.Step();
+    EXPECT_TRUE(player->Error().empty());
+    EXPECT_TRUE(player->IsPlaying());  // the first plays on meanwhile
+    world.Step();
+    EXPECT_TRUE(world.HasLine("VideoPlayer cannot play 'second.mp4': the browser cannot decode it"));
+    EXPECT_EQ(player->Error(), "the browser cannot decode it");
+    EXPECT_FALSE(player->IsOpening());
+    EXPECT_EQ(player->Texture(), shown);
+    EXPECT_TRUE(player->IsPlaying());
+
+    // Stopping, or hiding, gives up a file still opening.
+    videos.SetOpener(TestVideo::OpenInBackground(1));
+    player->SetUrl("third.mp4");
+    player->Play();
+    EXPECT_TRUE(player->Error().empty());
+    player->Stop();
+    EXPECT_FALSE(player->IsOpening());
+    player->Play();
+    player->Owner().SetActive(false);
+    EXPECT_FALSE(player->IsOpening());
+    world.Step(3);
+    EXPECT_EQ(player->Texture(), shown);
 }
 
 TEST_F(VideoPlayerTest, BehindItsTimeTheDecoderDoesABoundedWorkAndShowsOnlyTheLatestDuePicture) {

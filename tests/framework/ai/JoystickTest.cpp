@@ -49,8 +49,6 @@ protected:
         world.Step();
         home = BaseAt();  // where the canvas's layout put it
     }
-    // Screen pixels (lower left origin) to the test world's design coordinates (top left).
-    static Vec2 At(float x, float y) { return {x, 1280 - y}; }
     Vec3 KnobLocal() const { return knob->GetTransform().LocalPosition(); }
     Vec3 BaseAt() const { return base->GetTransform().Position(); }
 
@@ -84,10 +82,10 @@ TEST_F(JoystickTest, ReadingsForATableOfDrags) {
         SCOPED_TRACE(c.name);
         readings.clear();
         downs = ups = 0;
-        world.PointerDown(At(360, 640));
+        world.PointerDown(Vec2{360, 640});
         EXPECT_TRUE(readings.empty());  // the press itself moves nothing
         EXPECT_EQ(BaseAt(), Vec3(360, 640, 0));
-        world.PointerMove(At(360 + c.move.x, 640 + c.move.y));
+        world.PointerMove(Vec2{360 + c.move.x, 640 + c.move.y});
         ASSERT_EQ(readings.size(), 1u);
         const JoystickData& d = readings[0];
         EXPECT_NEAR(d.radians, c.radians, 1e-5);
@@ -98,7 +96,7 @@ TEST_F(JoystickTest, ReadingsForATableOfDrags) {
         EXPECT_NEAR(d.y, std::sin(c.radians), 1e-5);
         EXPECT_NEAR(KnobLocal().x, c.knob.x, 1e-3);
         EXPECT_NEAR(KnobLocal().y, c.knob.y, 1e-3);
-        world.PointerUp(At(360 + c.move.x, 640 + c.move.y));
+        world.PointerUp(Vec2{360 + c.move.x, 640 + c.move.y});
         EXPECT_EQ(downs, 1);
         EXPECT_EQ(ups, 1);
         EXPECT_EQ(KnobLocal(), Vec3(0, 0, 0));
@@ -109,9 +107,9 @@ TEST_F(JoystickTest, ReadingsForATableOfDrags) {
 
 TEST_F(JoystickTest, TheFirstTouchDrivesItLikeTheMouse) {
     Make();
-    world.TouchDown(0, At(300, 300));
-    world.TouchMove(0, At(300, 400));
-    world.TouchUp(0, At(300, 400));
+    world.TouchDown(0, Vec2{300, 300});
+    world.TouchMove(0, Vec2{300, 400});
+    world.TouchUp(0, Vec2{300, 400});
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(ups, 1);
     ASSERT_EQ(readings.size(), 1u);
@@ -121,12 +119,12 @@ TEST_F(JoystickTest, TheFirstTouchDrivesItLikeTheMouse) {
 
 TEST_F(JoystickTest, AZeroLengthDragSendsNoReadingAndASmallOneStartsThem) {
     Make();
-    world.PointerDown(At(300, 300));
-    world.PointerMove(At(300, 300));
+    world.PointerDown(Vec2{300, 300});
+    world.PointerMove(Vec2{300, 300});
     world.Step(2);  // held still
     EXPECT_TRUE(readings.empty());
     EXPECT_FALSE(stick->IsDragged());
-    world.PointerMove(At(301, 300));
+    world.PointerMove(Vec2{301, 300});
     ASSERT_EQ(readings.size(), 1u);
     EXPECT_NEAR(readings[0].power, 1.0f / 200, 1e-6);
     EXPECT_TRUE(stick->IsDragged());
@@ -134,8 +132,8 @@ TEST_F(JoystickTest, AZeroLengthDragSendsNoReadingAndASmallOneStartsThem) {
 
 TEST_F(JoystickTest, CanvasScaleMeasuresDragsInCanvasUnits) {
     Make(2);
-    world.PointerDown(At(360, 640));
-    world.PointerMove(At(560, 640));  // 200 pixels are 100 canvas units
+    world.PointerDown(Vec2{360, 640});
+    world.PointerMove(Vec2{560, 640});  // 200 pixels are 100 canvas units
     ASSERT_EQ(readings.size(), 1u);
     EXPECT_NEAR(readings[0].power, 0.5f, 1e-5);
     EXPECT_NEAR(KnobLocal().x, 100, 1e-3);
@@ -146,71 +144,71 @@ TEST_F(JoystickTest, ATouchAreaInCanvasUnitsBecomesScreenFractionsAndGuardsThePr
     const Stage::Rect area = stick->TouchArea();
     EXPECT_FLOAT_EQ(area.width, 0.5f);
     EXPECT_FLOAT_EQ(area.height, 1.0f);
-    world.PointerDown(At(500, 600));  // the right half: outside
-    world.PointerMove(At(600, 600));
-    world.PointerUp(At(600, 600));
+    world.PointerDown(Vec2{500, 600});  // the right half: outside
+    world.PointerMove(Vec2{600, 600});
+    world.PointerUp(Vec2{600, 600});
     EXPECT_EQ(downs, 0);
     EXPECT_TRUE(readings.empty());
     EXPECT_EQ(ups, 1);  // the release is still reported
     EXPECT_EQ(BaseAt(), home);
-    world.PointerDown(At(359, 600));  // the right edge is outside, the left one inside
-    world.PointerUp(At(359, 600));
+    world.PointerDown(Vec2{359, 600});  // the right edge is outside, the left one inside
+    world.PointerUp(Vec2{359, 600});
     EXPECT_EQ(downs, 1);
-    world.PointerDown(At(360, 600));
-    world.PointerUp(At(360, 600));
+    world.PointerDown(Vec2{360, 600});
+    world.PointerUp(Vec2{360, 600});
     EXPECT_EQ(downs, 1);
 }
 
 TEST_F(JoystickTest, LockedTheBaseStaysAndDragsCountFromTheKnob) {
     Make(1, {0, 0, 1, 1}, true);
-    world.PointerDown(At(home.x + 60, home.y));  // 60 pixels right of the knob
+    world.PointerDown(Vec2{home.x + 60, home.y});  // 60 pixels right of the knob
     EXPECT_EQ(BaseAt(), home);
     ASSERT_EQ(readings.size(), 1u);  // the press is already a drag from the knob
     EXPECT_NEAR(readings[0].power, 60.0f / 200, 1e-5);
     EXPECT_NEAR(readings[0].angle, 0, 1e-4);
-    world.PointerUp(At(home.x + 60, home.y));
+    world.PointerUp(Vec2{home.x + 60, home.y});
     EXPECT_EQ(BaseAt(), home);
 }
 
 TEST_F(JoystickTest, WithoutAKnobReadingsAreNotClamped) {
     Make(1, {0, 0, 1, 1}, false, false);
-    world.PointerDown(At(100, 100));
-    world.PointerMove(At(500, 100));
+    world.PointerDown(Vec2{100, 100});
+    world.PointerMove(Vec2{500, 100});
     ASSERT_EQ(readings.size(), 1u);
     EXPECT_NEAR(readings[0].power, 2.0f, 1e-5);
 }
 
 TEST_F(JoystickTest, EnabledAndVisible) {
     Make();
-    world.PointerDown(At(360, 640));
-    world.PointerMove(At(460, 640));
+    world.PointerDown(Vec2{360, 640});
+    world.PointerMove(Vec2{460, 640});
     ASSERT_EQ(readings.size(), 1u);
     stick->enabled(false);  // ends the touch at once
     EXPECT_FALSE(stick->IsOnArea());
     EXPECT_EQ(KnobLocal(), Vec3(0, 0, 0));
     EXPECT_EQ(BaseAt(), home);
-    world.PointerMove(At(560, 640));
-    world.PointerUp(At(560, 640));
-    world.Click(At(300, 300));
+    world.PointerMove(Vec2{560, 640});
+    world.PointerUp(Vec2{560, 640});
+    world.Click(Vec2{300, 300});
     EXPECT_EQ(readings.size(), 1u);
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(ups, 0);
     stick->enabled(true);
-    world.Click(At(300, 300));
+    world.Click(Vec2{300, 300});
     EXPECT_EQ(downs, 2);
     EXPECT_EQ(ups, 1);
 
     stick->visible(false);
     EXPECT_FALSE(base->Get<Stage::Image>()->Enabled());
     EXPECT_FALSE(knob->Get<Stage::Image>()->Enabled());
-    world.Click(At(300, 300));  // hidden still works
+    world.Click(Vec2{300, 300});  // hidden still works
     EXPECT_EQ(downs, 3);
     stick->visible(true);
     EXPECT_TRUE(knob->Get<Stage::Image>()->Enabled());
 
     // Disabling the component mid-drag ends the touch as well.
-    world.PointerDown(At(360, 640));
-    world.PointerMove(At(460, 640));
+    world.PointerDown(Vec2{360, 640});
+    world.PointerMove(Vec2{460, 640});
     stick->SetEnabled(false);
     EXPECT_EQ(KnobLocal(), Vec3(0, 0, 0));
     EXPECT_FALSE(stick->IsDragged());

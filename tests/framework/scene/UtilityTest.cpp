@@ -94,16 +94,16 @@ TEST(UtilityPointerTest, APointerOverAUiElementIsOverAGameObjectWithMouseOrTouch
     kit.world.Step();
     EXPECT_FALSE(utility.IsPointerOverGameObject());  // held, not pressed this frame
     kit.world.PointerUp({360, 640});
-    kit.world.PointerDown({20, 20});
+    kit.world.PointerDown({20, 1260});
     EXPECT_FALSE(utility.IsPointerOverGameObject());  // pressed, but beside the panel
-    kit.world.PointerUp({20, 20});
+    kit.world.PointerUp({20, 1260});
 
     kit.world.TouchDown(4, {360, 640});
     kit.world.Step();
     EXPECT_TRUE(utility.IsPointerOverGameObject());  // a finger resting on it counts
-    kit.world.TouchMove(4, {20, 20});
+    kit.world.TouchMove(4, {20, 1260});
     EXPECT_FALSE(utility.IsPointerOverGameObject());
-    kit.world.TouchUp(4, {20, 20});
+    kit.world.TouchUp(4, {20, 1260});
 }
 
 TEST(StageExtendBoxColliderTest, FindsTheBoxColliderOfANamedDescendantOrRaisesWhenItIsMissing) {

@@ -82,12 +82,18 @@ TEST_F(StageSingletonTest, ClearDestroysRegisteredObjectsAndSkipsDeadOnes) {
     EXPECT_NE(SoundLikeManager::Instance(), nullptr);  // the next access makes a fresh one
 }
 
-TEST(CSharperSingletonTest, MakesOneInstanceOnFirstAccess) {
+TEST(CSharperSingletonTest, MakesOneInstancePerEngineOnFirstAccess) {
     struct Plain {
         int value = 42;
     };
-    EXPECT_EQ(CSharperSingleton<Plain>::Instance(), CSharperSingleton<Plain>::Instance());
-    EXPECT_EQ(CSharperSingleton<Plain>::Instance()->value, 42);
+    {
+        Stage::TestWorld world;
+        EXPECT_EQ(CSharperSingleton<Plain>::Instance(), CSharperSingleton<Plain>::Instance());
+        EXPECT_EQ(CSharperSingleton<Plain>::Instance()->value, 42);
+        CSharperSingleton<Plain>::Instance()->value = 7;
+    }
+    Stage::TestWorld next;
+    EXPECT_EQ(CSharperSingleton<Plain>::Instance()->value, 42);  // not what the last engine left
 }
 
 }  // namespace

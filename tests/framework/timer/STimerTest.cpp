@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/WhileLive.h"
 #include "engine/testing/TestWorld.h"
 #include "framework/scene/StageExtend.h"
 
@@ -106,6 +107,34 @@ TEST(STimerTest, DestroyingTheObjectDropsThePendingCall) {
     Stage::Destroy(sameFrame);
     world.StepSeconds(2);
     EXPECT_EQ(ran, 0);
+}
+
+class Listener : public Stage::Component {
+public:
+    void Hit() { ++*hits; }
+    void Count(float) { ++*hits; }
+    int* hits = nullptr;  // outlives the listener
+};
+
+TEST(STimerTest, ATimerWhoseCallbacksReceiverIsDestroyedCallsNothingAndRemovesItself) {
+    Stage::TestWorld world;
+    Stage::SceneObject* host = Stage::SceneObject::Create("host");
+    auto* listener = Stage::SceneObject::Create("listener")->AddComponent<Listener>();
+    int hits = 0;
+    listener->hits = &hits;
+    StageExtend::InvokeRepeating(host, 0.5f, 0.5f, Stage::Delegate<>(listener, &Listener::Hit));
+    StageExtend::StartTimer(host, 10, Stage::Delegate<float>(listener, &Listener::Count));
+    StageExtend::Invoke(host, 5, Stage::WhileLive(listener, [](Listener& l) { l.Hit(); }));
+    world.StepSeconds(1.1);
+    const int before = hits;
+    EXPECT_GE(before, 4);  // two repeats; the count-down's start and its steps so far
+    Stage::Destroy(&listener->Owner());
+    world.StepSeconds(3);
+    EXPECT_EQ(hits, before);
+    EXPECT_EQ(host->GetAll<STimer>().size(), 1u);  // the one-shot ends at its moment, at 5 s
+    world.StepSeconds(1);
+    EXPECT_EQ(hits, before);
+    EXPECT_TRUE(host->GetAll<STimer>().empty());
 }
 
 TEST(STimerTest, TwoInvokesOnOneObjectAreTwoTimersEachRunningItsOwnCallOnce) {

@@ -73,11 +73,11 @@ TEST_F(UiPanelTest, ATemplatePanelIsMadeOnceAndFoundByItsType) {
     EXPECT_EQ(std::any_cast<int>(UiPanel::GArgs[0]), 8);
     EXPECT_EQ(win->GetChildPanel<UiMenuPanel>(), menu);
     EXPECT_EQ(win->GetChildPanel("UiMenuPanel"), menu);
-    EXPECT_EQ(win->GetChildPanel("Nothing"), nullptr);
+    EXPECT_EQ(win->FindChildPanel("Nothing"), nullptr);
     // Another class under that name: empty, nothing made.
     EXPECT_EQ(win->NewChildPanel<OtherPanel>("UI/UIMenu/UiMenuPanel", {}), nullptr);
     EXPECT_EQ(win->Owner().ChildCount(), 1u);
-    EXPECT_EQ(win->GetChildPanel<OtherPanel>(), nullptr);
+    EXPECT_EQ(win->FindChildPanel<OtherPanel>(), nullptr);
 
     // Mediators sit beside the panel.
     auto* mediator = menu->AddMediator<MenuMediator>();
@@ -115,7 +115,7 @@ TEST_F(UiPanelTest, PathsSharingTheirLastPieceShareOneEntryAndPlainNamesMakeEmpt
     // A missing template gives empty and leaves no entry.
     EXPECT_EQ(win->NewChildPanel<UiPanel>("UI/Missing/Nope", {}), nullptr);
     EXPECT_TRUE(ui.world.HasLine("UI/Missing/Nope"));
-    EXPECT_EQ(win->GetChildPanel("Nope"), nullptr);
+    EXPECT_EQ(win->FindChildPanel("Nope"), nullptr);
 }
 
 TEST_F(UiPanelTest, TheUntypedFormLetsAListenerChooseThePanel) {
@@ -171,7 +171,7 @@ TEST_F(UiPanelTest, ClosingTwiceLetsTheFirstTimerDecide) {
     twice->Close();
     ui.world.StepSeconds(41);  // the first timer finds it hidden again
     EXPECT_FALSE(ref.IsLive());
-    EXPECT_EQ(win->GetChildPanel("Twice"), nullptr);
+    EXPECT_EQ(win->FindChildPanel("Twice"), nullptr);
     // The second timer went with its panel: a new panel of that name outlives its moment.
     UiPanel* fresh = win->NewChildPanel<UiPanel>("Twice", {});
     Stage::Ref<UiPanel> freshRef(fresh);
@@ -191,7 +191,7 @@ TEST_F(UiPanelTest, CloseImmediateRemovesAtOnceAndHideAllKeepsTheTable) {
 
     Stage::Ref<UiPanel> ref(menu);
     menu->CloseImmediate();
-    EXPECT_EQ(win->GetChildPanel("UiMenuPanel"), nullptr);
+    EXPECT_EQ(win->FindChildPanel("UiMenuPanel"), nullptr);
     ui.world.Step();
     EXPECT_FALSE(ref.IsLive());
     auto* fresh = win->NewChildPanel<UiMenuPanel>("UI/UIMenu/UiMenuPanel", {});
@@ -208,16 +208,30 @@ TEST_F(UiPanelTest, APanelSetUpOutsideNewChildPanelTakesTheLastArguments) {
     EXPECT_EQ(panel->ParentPanel.Get(), win);
 }
 
-TEST_F(UiPanelTest, APanelIsFoundByItsTemplatesNameAndAMisnamedLookUpSaysBothNames) {
+TEST_F(UiPanelTest, APanelIsFoundByItsTemplatesNameAndAMissSaysWhatIsRegistered) {
     ASSERT_NE(win->NewChildPanel<PausePanel>("UI/UIMenu/UiMenuPanel", {}), nullptr);
     ui.world.ClearLines();
     EXPECT_EQ(win->GetChildPanel<PausePanel>(), nullptr);
     EXPECT_TRUE(
         ui.world.HasLine("GetChildPanel<PausePanel>: no panel named 'PausePanel', but one of that class is "
                          "named 'UiMenuPanel' after its template UI/UIMenu/UiMenuPanel"));
-    // A plain miss (nothing of that class opened yet) is no error: screens look before they open.
+    // A miss with nothing of that class opened names what was looked for and what is there.
+    win->NewChildPanel<UiPanel>("Other", {});
     ui.world.ClearLines();
     EXPECT_EQ(win->GetChildPanel<OtherPanel>(), nullptr);
+    EXPECT_TRUE(
+        ui.world.HasLine("GetChildPanel<OtherPanel> on Win: no panel named 'OtherPanel'; "
+                         "registered: 'Other', 'UiMenuPanel'"));
+    ui.world.ClearLines();
+    EXPECT_EQ(win->GetChildPanel("Gone"), nullptr);
+    EXPECT_TRUE(
+        ui.world.HasLine("GetChildPanel(\"Gone\") on Win: no panel named 'Gone'; registered: "
+                         "'Other', 'UiMenuPanel'"));
+    // Asking whether it is there is no error: screens look before they open.
+    ui.world.ClearLines();
+    EXPECT_EQ(win->FindChildPanel<OtherPanel>(), nullptr);
+    EXPECT_EQ(win->FindChildPanel("Gone"), nullptr);
+    EXPECT_EQ(win->FindChildPanel<PausePanel>(), nullptr);
     EXPECT_TRUE(ui.world.Lines().empty());
 }
 

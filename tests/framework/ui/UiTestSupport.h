@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/InputEvent.h"
 #include "engine/core/SceneObject.h"
-#include "engine/platform/InputEvent.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -58,7 +58,7 @@ public:
         return object;
     }
 
-    /// Press and release at a design-screen point (origin top left), a frame each.
+    /// Press and release at a screen point (origin lower left, y up), a frame each.
     void Tap(Stage::Vec2 point) {
         Push(Stage::InputEventKind::PointerMove, point);
         Push(Stage::InputEventKind::PointerDown, point);
@@ -72,9 +72,8 @@ public:
         event.position = point;
         world.GetEngine().Input().Push(event);
     }
-    /// The design-screen point (top left origin) of a position given from the screen's centre,
-    /// y up, on a 720 × 1280 design screen.
-    static Stage::Vec2 FromCentre(Stage::Vec2 p) { return {360 + p.x, 640 - p.y}; }
+    /// The screen point of a position given from the screen's centre, on a 720 × 1280 screen.
+    static Stage::Vec2 FromCentre(Stage::Vec2 p) { return {360 + p.x, 640 + p.y}; }
 };
 
 }  // namespace UiTesting

@@ -86,7 +86,7 @@ void Pointer(TestWorld& w, StageDispatcher& hub) {
     w.PointerDown({360, 640});
     w.PointerMove({350, 640});
     w.PointerUp({350, 640});
-    w.PointerMove({5, 5});
+    w.PointerMove({5, 1275});
 }
 void Visibility(TestWorld& w, StageDispatcher& hub) {
     hub.Owner().AddComponent<MeshFilter>()->SetSharedMesh(Mesh::MakeBox({1, 1, 1}));

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/NativeBridge.h"
-#include "engine/platform/internal/RecordingNativeCalls.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/native/internal/RecordingNativeCalls.h"
 #include "framework/events/EventControl.h"
 #include "game/CommonDate.h"
 #include "game/Girl.h"

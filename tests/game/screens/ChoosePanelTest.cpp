@@ -28,10 +28,10 @@ protected:
     void TapIn(Stage::SceneObject& root, const std::string& name) {
         Stage::SceneObject* target = StageExtend::GetChildByName(&root, name);
         ASSERT_TRUE(target->ActiveInHierarchy()) << name;
-        game.World().Click(game.CentreInDesignPixels(*StageExtend::GetRectTransform(target)));
+        game.World().Click(Stage::ElementProbe::CentreOnScreen(*StageExtend::GetRectTransform(target)));
         game.World().Step(2);
     }
-    bool Gone() { return game.WinLayer().GetChildPanel<UiChoosePanel>() == nullptr; }
+    bool Gone() { return game.WinLayer().FindChildPanel<UiChoosePanel>() == nullptr; }
 
     StartedGame game;
     UserData& data = CommonDate::UserData;

@@ -110,7 +110,7 @@ TEST(CoinsKept, ADamagedProfileIsMendedWithAWarningAndItsGamesStillEnd) {
         ASSERT_NE(SceneMgr::Instance()->GirlObj.Get(), nullptr);
         // A level game without a tap: the first block hits her and the result screen follows.
         ASSERT_TRUE(game.Tap("Btn_Guanka"));
-        for (int i = 0; i < 60 * 12 && !game.WinLayer().GetChildPanel<UiResultPanel>(); ++i) {
+        for (int i = 0; i < 60 * 12 && !game.WinLayer().FindChildPanel<UiResultPanel>(); ++i) {
             if (game.Tap("Btn_Close")) game.World().Step();  // the revive offer's way out
             game.World().Step();
         }

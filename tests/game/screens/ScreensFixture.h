@@ -11,10 +11,9 @@
 #include <string>
 
 #include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/testing/TestWorld.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/ElementProbe.h"
 #include "engine/ui/UiRect.h"
 #include "framework/storage/LocalDataMgr.h"
 #include "framework/ui/PanelRoot.h"
@@ -61,20 +60,8 @@ public:
         if (!target) return false;
         auto* rect = dynamic_cast<Stage::UiRect*>(&target->GetTransform());
         if (!rect) return false;
-        _world.Click(CentreInDesignPixels(*rect));
+        _world.Click(Stage::ElementProbe::CentreOnScreen(*rect));
         return true;
-    }
-
-    /// The centre of a UI rectangle in design-screen pixels (origin top left), as injected
-    /// pointer events take them.
-    Stage::Vec2 CentreInDesignPixels(const Stage::UiRect& rect) {
-        const auto corners = rect.WorldCorners();
-        const Stage::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
-        const Stage::Canvas* canvas = Stage::Canvas::Of(rect.Owner());
-        const Stage::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
-        const Stage::Vec2 screen =
-            camera ? camera->WorldToScreenPoint(centre) : Stage::Vec2{centre.x, centre.y};
-        return {screen.x, static_cast<float>(_world.GetEngine().ScreenHeight()) - screen.y};
     }
 
 private:

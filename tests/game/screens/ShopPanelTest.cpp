@@ -39,7 +39,7 @@ protected:
     void TapIn(Stage::SceneObject& root, const std::string& name) {
         Stage::SceneObject* target = StageExtend::GetChildByName(&root, name);
         ASSERT_TRUE(target->ActiveInHierarchy()) << name;
-        game.World().Click(game.CentreInDesignPixels(*StageExtend::GetRectTransform(target)));
+        game.World().Click(Stage::ElementProbe::CentreOnScreen(*StageExtend::GetRectTransform(target)));
         game.World().Step(2);
     }
     void TapItem(UiShopPanel& shop, bool skin, int id) {

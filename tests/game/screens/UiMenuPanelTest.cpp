@@ -34,7 +34,7 @@ using TrellEngine::StageExtend;
 // The menu as start-up leaves it: made on the window layer and shown once.
 UiMenuPanel* ShownMenu(StartedGame& game) {
     RegisterScreenComponents();
-    if (auto* menu = game.WinLayer().GetChildPanel<UiMenuPanel>()) return menu;
+    if (auto* menu = game.WinLayer().FindChildPanel<UiMenuPanel>()) return menu;
     auto* menu = game.WinLayer().NewChildPanel<UiMenuPanel>("UI/UIMenu/UiMenuPanel", {});
     if (menu) menu->Show();
     return menu;
@@ -135,7 +135,7 @@ TEST_F(MenuTest, ChooseOfferFollowsPlayCountAndLockedGifts) {
         data.NnLockToufus = c.tofus;
         Return(c.playCount);
         game.World().StepSeconds(1.3);
-        EXPECT_EQ(menu->GetChildPanel<UiChoosePanel>(), nullptr) << c.playCount;
+        EXPECT_EQ(menu->FindChildPanel<UiChoosePanel>(), nullptr) << c.playCount;
         game.World().StepSeconds(0.4);
         UiChoosePanel* choose = menu->GetChildPanel<UiChoosePanel>();
         EXPECT_EQ(choose != nullptr, c.offered) << c.playCount;
@@ -152,7 +152,7 @@ TEST_F(MenuTest, ChooseOfferIsSkippedWhenAGameStartedMeanwhile) {
     game.World().StepSeconds(0.5);
     menu->Hide();
     game.World().StepSeconds(1.5);
-    EXPECT_EQ(menu->GetChildPanel<UiChoosePanel>(), nullptr);
+    EXPECT_EQ(menu->FindChildPanel<UiChoosePanel>(), nullptr);
     // It comes back with the next multiple of 3.
     Return(6);
     game.World().StepSeconds(1.6);

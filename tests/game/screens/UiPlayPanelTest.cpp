@@ -149,9 +149,9 @@ TEST_F(PlayScreen, TheReviveIsOfferedOnceThenTheSecondHitEndsTheGame) {
     revive->CloseImmediate();  // as if revived by a video, without the director's part
     game.World().Step();
     EventControl::Dispatch(nullptr, "Fuhuo");
-    EXPECT_EQ(play.GetChildPanel<UiFuhuoPanel>(), nullptr);
+    EXPECT_EQ(play.FindChildPanel<UiFuhuoPanel>(), nullptr);
     game.World().StepSeconds(1.6);  // the director shows the result 1.5 s after the game is over
-    EXPECT_EQ(game.WinLayer().GetChildPanel<UiPlayPanel>(), nullptr);
+    EXPECT_EQ(game.WinLayer().FindChildPanel<UiPlayPanel>(), nullptr);
     UiResultPanel* result = game.WinLayer().GetChildPanel<UiResultPanel>();
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->Owner().ActiveInHierarchy());
@@ -167,7 +167,7 @@ TEST_F(PlayScreen, AClosedScreenNoLongerListens) {
     EventControl::Dispatch(nullptr, "AddScore", 2);  // must reach no dead screen
     EventControl::Dispatch(nullptr, "Fuhuo");
     game.World().StepSeconds(0.6);
-    EXPECT_EQ(game.WinLayer().GetChildPanel<UiPlayPanel>(), nullptr);
+    EXPECT_EQ(game.WinLayer().FindChildPanel<UiPlayPanel>(), nullptr);
 }
 
 // At every screen shape the floating "+N" ends beside the score, not somewhere below it.
@@ -188,9 +188,9 @@ TEST(PlayScreenShapes, TheFloatingPointsEndBesideTheScore) {
         game.World().StepSeconds(UiPlayPanel::FlowTime + 0.1);
         auto* flow = dynamic_cast<Stage::UiRect*>(play->TrFlowText.Get());
         ASSERT_NE(flow, nullptr);
-        const Stage::Vec2 end = game.CentreInDesignPixels(*flow);
-        const Stage::Vec2 score =
-            game.CentreInDesignPixels(*TrellEngine::StageExtend::GetRectTransform(&play->ScoreLab->Owner()));
+        const Stage::Vec2 end = Stage::ElementProbe::CentreOnScreen(*flow);
+        const Stage::Vec2 score = Stage::ElementProbe::CentreOnScreen(
+            *TrellEngine::StageExtend::GetRectTransform(&play->ScoreLab->Owner()));
         EXPECT_LT(std::abs(end.y - score.y), 0.05f * static_cast<float>(c.height));
         EXPECT_GT(end.x - score.x, 0.0f);
         EXPECT_LT(end.x - score.x, 0.3f * static_cast<float>(c.width));

@@ -72,7 +72,7 @@ TEST(ClosingScreens, ALevelLostAtOnceThenBackToTheMenu) {
     game.World().StepSeconds(2.1);
     ASSERT_TRUE(game.Tap("Btn_Close"));
     game.World().StepSeconds(1.6);
-    EXPECT_EQ(game.WinLayer().GetChildPanel<UiPlayPanel>(), nullptr);
+    EXPECT_EQ(game.WinLayer().FindChildPanel<UiPlayPanel>(), nullptr);
     ASSERT_TRUE(game.Tap("Btn_Menu"));
     game.World().Step();
     EventControl::RemvoeListener(&owner);
@@ -97,7 +97,7 @@ TEST(ReviveScreen, TheWayOutAppearsAfterTwoSecondsAndEndsTheGame) {
     game.World().Step();
     EXPECT_TRUE(game.World().HasLine("[Debug] Btn_Close"));
     EXPECT_EQ(game.Find("Btn_Close"), nullptr);
-    EXPECT_EQ(game.WinLayer().GetChildPanel<UiPlayPanel>()->GetChildPanel<UiFuhuoPanel>(), nullptr);
+    EXPECT_EQ(game.WinLayer().GetChildPanel<UiPlayPanel>()->FindChildPanel<UiFuhuoPanel>(), nullptr);
     game.World().StepSeconds(1.6);
     EXPECT_NE(game.WinLayer().GetChildPanel<UiResultPanel>(), nullptr);
 }
@@ -110,9 +110,9 @@ TEST(ReviveScreen, TheVideoContinuesTheGame) {
     game.World().Step();
     EXPECT_FALSE(CommonDate::GameOver);
     EXPECT_TRUE(game.World().HasLine("ShowAd:RewardVideo"));
-    EXPECT_EQ(game.WinLayer().GetChildPanel<UiPlayPanel>()->GetChildPanel<UiFuhuoPanel>(), nullptr);
+    EXPECT_EQ(game.WinLayer().GetChildPanel<UiPlayPanel>()->FindChildPanel<UiFuhuoPanel>(), nullptr);
     game.World().StepSeconds(2.0);
-    EXPECT_EQ(game.WinLayer().GetChildPanel<UiResultPanel>(), nullptr);
+    EXPECT_EQ(game.WinLayer().FindChildPanel<UiResultPanel>(), nullptr);
 }
 
 TEST(ReviveScreen, EndlessModeTellsHowFarTheRecordIs) {
@@ -242,7 +242,7 @@ TEST(ResultScreen, EachWayBackPaysItsCoinsOnceAndShowsTheMenu) {
         EventControl::RemvoeListener(&owner);
         EXPECT_EQ(paid, c.paid);
         EXPECT_TRUE(game.World().HasLine(std::string("[Debug] ") + c.button));
-        EXPECT_EQ(game.WinLayer().GetChildPanel<UiResultPanel>(), nullptr);
+        EXPECT_EQ(game.WinLayer().FindChildPanel<UiResultPanel>(), nullptr);
         EXPECT_EQ(game.WinLayer().GetChildPanel<UiMenuPanel>(), menu);
         EXPECT_TRUE(menu->Owner().ActiveInHierarchy());
     }
@@ -296,7 +296,7 @@ TEST(ResultScreen, TheScreenWaitsForTheRewardAndALateRewardPaysNothingTwice) {
     TrellEngine::AdManager::Instance()->AdHandler();  // the reward arrives
     game.World().Step();
     EXPECT_EQ(paid, std::vector<int>{60});
-    EXPECT_EQ(game.WinLayer().GetChildPanel<UiResultPanel>(), nullptr);
+    EXPECT_EQ(game.WinLayer().FindChildPanel<UiResultPanel>(), nullptr);
 
     paid.clear();
     OpenResult(game, 30, 5);

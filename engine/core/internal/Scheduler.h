@@ -3,10 +3,10 @@
 // engine's frame loop.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
@@ -25,7 +25,7 @@ public:
     void Start(Component& owner, Routine routine);
     void StopRoutines(const Component& owner);
 
-    std::uint64_t Schedule(Component& owner, double due, double interval, std::function<void()> call);
+    std::uint64_t Schedule(Component& owner, double due, double interval, Delegate<> call);
     void Cancel(std::uint64_t id);
     void CancelAll(const Component& owner);
     bool IsPending(std::uint64_t id) const;
@@ -46,7 +46,7 @@ private:
         const Component* ownerKey;
         double due;
         double interval;  // < 0: one-shot
-        std::function<void()> call;
+        Delegate<> call;  // a call whose receiver is gone ends the entry
         bool cancelled = false;
     };
 

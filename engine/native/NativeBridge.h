@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/NativeCalls.h"
+#include "engine/native/NativeCalls.h"
 
 namespace Stage {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/FrameLoop.h"
+#include "engine/core/FrameLoop.h"
 
 #include "engine/core/Engine.h"
 

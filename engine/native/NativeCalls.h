@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/NativeValue.h"
+#include "engine/native/NativeValue.h"
 #include "engine/platform/PlatformKind.h"
 
 namespace Stage {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Errors.h"
-#include "engine/platform/NativeBridge.h"
-#include "engine/platform/internal/NullNativeCalls.h"
-#include "engine/platform/internal/RecordingNativeCalls.h"
+#include "engine/native/NativeBridge.h"
+#include "engine/native/internal/NullNativeCalls.h"
+#include "engine/native/internal/RecordingNativeCalls.h"
 #include "engine/testing/TestWorld.h"
 
 namespace Stage {

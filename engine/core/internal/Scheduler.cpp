@@ -1,4 +1,4 @@
-#include "engine/routine/internal/Scheduler.h"
+#include "engine/core/internal/Scheduler.h"
 
 #include <algorithm>
 
@@ -138,7 +138,7 @@ void Scheduler::StepEndOfFrame(long long frame) {
     Compact();
 }
 
-std::uint64_t Scheduler::Schedule(Component& owner, double due, double interval, std::function<void()> call) {
+std::uint64_t Scheduler::Schedule(Component& owner, double due, double interval, Delegate<> call) {
     const std::uint64_t id = _nextCallId++;
     _calls.push_back({id, Ref<Component>(&owner), &owner, due, interval, std::move(call)});
     return id;
@@ -164,15 +164,15 @@ void Scheduler::StepCalls(double now) {
     for (std::size_t i = 0; i < count; ++i) {
         // Re-read the entry each time: a call may schedule more and grow the vector.
         while (!_calls[i].cancelled && _calls[i].owner && now + kTimeSlack >= _calls[i].due) {
-            std::function<void()> call = _calls[i].call;
-            if (_calls[i].interval < 0) {
+            const Delegate<> call = _calls[i].call;
+            if (_calls[i].interval < 0 || call.ReceiverGone()) {
                 _calls[i].cancelled = true;
             } else {
                 _calls[i].due =
                     _calls[i].interval > 0 ? _calls[i].due + _calls[i].interval : now + kTimeSlack * 2;
             }
             try {
-                if (call) call();
+                call.CallIfLive();
             } catch (const std::exception& e) {
                 Console::Error(std::string("Scheduled call failed: ") + e.what());
             }

@@ -1,4 +1,4 @@
-#include "engine/platform/internal/NullNativeCalls.h"
+#include "engine/native/internal/NullNativeCalls.h"
 
 #include "engine/core/Console.h"
 

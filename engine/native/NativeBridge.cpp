@@ -1,4 +1,4 @@
-#include "engine/platform/NativeBridge.h"
+#include "engine/native/NativeBridge.h"
 
 #include "engine/core/Errors.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/NativeCalls.h"
+#include "engine/native/NativeCalls.h"
 
 namespace Stage {
 

@@ -2,7 +2,7 @@
 // NullNativeCalls: the native-call interface of a build without a Java side. Reaching it is a bug
 // (the caller forgot its platform check): every call logs an error and returns null.
 
-#include "engine/platform/NativeCalls.h"
+#include "engine/native/NativeCalls.h"
 
 namespace Stage {
 

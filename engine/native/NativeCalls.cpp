@@ -1,6 +1,6 @@
-#include "engine/platform/NativeCalls.h"
+#include "engine/native/NativeCalls.h"
 
-#include "engine/platform/internal/NullNativeCalls.h"
+#include "engine/native/internal/NullNativeCalls.h"
 
 namespace Stage {
 

@@ -1,7 +1,9 @@
 #pragma once
-// InputEvent: one raw input happening, already in design-screen pixels (origin top left, y down).
-// The window back end produces them; tests inject them; the input facade and the UI event system
-// consume them once per frame.
+// InputEvent: one raw input happening, already in screen pixels of the design size with the
+// origin at the lower left and y up, as cameras' screen points are (Camera::WorldToScreenPoint
+// gives a point a tap can be injected at as it is). The window back end produces them, turning
+// the window's y down round; tests and scripts inject them; the input facade and the UI event
+// system consume them once per frame.
 
 #include <cstdint>
 #include <string>
@@ -31,7 +33,7 @@ enum class Key { Other, Space, Enter, Escape, Backspace, Delete, Tab, Left, Righ
 
 struct InputEvent {
     InputEventKind kind = InputEventKind::PointerMove;
-    Vec2 position;         // pointer events: design-screen pixels
+    Vec2 position;         // pointer events: screen pixels, origin lower left, y up
     int button = 0;        // mouse: 0 left, 1 right, 2 middle
     int fingerId = -1;     // touch: the finger's id; -1 for the mouse
     Vec2 wheel;            // Wheel: scroll amount

@@ -1,4 +1,4 @@
-#include "engine/platform/NativeValue.h"
+#include "engine/native/NativeValue.h"
 
 #include <fmt/format.h>
 

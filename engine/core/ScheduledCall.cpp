@@ -1,6 +1,6 @@
-#include "engine/routine/ScheduledCall.h"
+#include "engine/core/ScheduledCall.h"
 
-#include "engine/routine/internal/Scheduler.h"
+#include "engine/core/internal/Scheduler.h"
 
 namespace Stage {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/internal/RecordingNativeCalls.h"
+#include "engine/native/internal/RecordingNativeCalls.h"
 
 #include "engine/core/Console.h"
 
