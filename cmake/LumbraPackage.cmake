@@ -1,15 +1,18 @@
 # `cmake --install` puts the public headers under PREFIX/include/lumbra (never an internal/
-# folder), the libraries under PREFIX/lib, the video module under PREFIX/lib/lumbra, and the
-# package (LumbraConfig.cmake, its version file and the targets) under PREFIX/lib/cmake/Lumbra.
+# folder), the libraries under PREFIX/lib, the web and video modules under PREFIX/lib/lumbra,
+# and the package (LumbraConfig.cmake, its version file and the targets) under
+# PREFIX/lib/cmake/Lumbra.
 include(CMakePackageConfigHelpers)
 
 set_target_properties(trell PROPERTIES EXPORT_NAME framework)
 add_library(Lumbra::framework ALIAS trell)
 add_library(Lumbra::bridges ALIAS bridges)
 set_target_properties(stage_video_ffmpeg PROPERTIES EXPORT_NAME video_ffmpeg)
-# The video module is opened from lib/lumbra beside the program's bin folder: a game installs it
-# there with install(IMPORTED_RUNTIME_ARTIFACTS Lumbra::video_ffmpeg LIBRARY DESTINATION lib/lumbra).
-install(TARGETS stage trell bridges stage_video_ffmpeg EXPORT LumbraTargets
+set_target_properties(stage_web_curl PROPERTIES EXPORT_NAME web_curl)
+# The modules are opened from lib/lumbra beside the program's bin folder: a game installs them
+# there with install(IMPORTED_RUNTIME_ARTIFACTS Lumbra::web_curl Lumbra::video_ffmpeg LIBRARY
+# DESTINATION lib/lumbra).
+install(TARGETS stage trell bridges stage_web_curl stage_video_ffmpeg EXPORT LumbraTargets
         ARCHIVE DESTINATION lib
         LIBRARY DESTINATION lib/lumbra
         INCLUDES DESTINATION include/lumbra)

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes as an SVG document. The root reader finds a start tag inside the
 // text with a positive, finite size, or nothing; a stretched document reads back at the size it
-// was stretched to.
+// was stretched to, and a window of it at its size and box.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(root->tagBegin < root->tagEnd && root->tagEnd <= text.size());
     Check(text.compare(root->tagBegin, 4, "<svg") == 0 && text[root->tagEnd - 1] == '>');
     Check(std::isfinite(root->width) && std::isfinite(root->height) && root->width > 0 && root->height > 0);
+    // A window (a band of a larger raster) reads back at its size, showing its box.
+    const auto window = Stage::SvgWindow(text, *root, 0, 1.5f, 10, 20, width, height);
+    if (window) {
+        const auto band = Stage::ReadSvgRoot(*window);
+        Check(band && band->width == static_cast<float>(width) && band->height == static_cast<float>(height));
+        Check(band->hasViewBox && band->viewX == 0 && band->viewY == 1.5f && band->viewWidth == 10 &&
+              band->viewHeight == 20 && band->stretches);
+    }
     const auto stretched = Stage::StretchedSvg(text, *root, width, height);
     if (!stretched) return 0;
     const auto again = Stage::ReadSvgRoot(*stretched);

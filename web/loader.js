@@ -153,13 +153,9 @@ async function start() {
     profileHeld,
     lumbraSyncProfile: syncProfile,
     profileStored: () => !syncing && !syncAgain,
-    // Times since navigation of the first frames shown, for the benchmark (the menu is complete at the third).
-    frameTimes: [],
+    // Frames run so far, for the browser tests (the benchmark times frames from the game's frame log).
     framesShown: 0,
-    postMainLoop: () => {
-      Module.framesShown += 1;
-      if (Module.frameTimes.length < 3) Module.frameTimes.push(performance.now());
-    },
+    postMainLoop: () => { Module.framesShown += 1; },
     onGameEnd: () => { Module.gameEnded = true; console.log('Lumbra: the game ended'); },
     preRun: [() => {
       FS.mkdirTree(kFontPath.slice(0, kFontPath.lastIndexOf('/')));

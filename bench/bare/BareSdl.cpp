@@ -4,7 +4,8 @@
 // themselves in the same run.
 //
 // bare_sdl [--frames N] [--frame-log FILE] [--screen WxH]; the frame log has lumbra's first four
-// columns (frame, milliseconds of the frame, resident KiB, milliseconds presenting).
+// columns (frame, milliseconds of the frame, resident KiB, milliseconds presenting) and its last
+// (when the present ended, in milliseconds of the steady clock).
 #include <SDL.h>
 
 #include <chrono>
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
         const auto end = std::chrono::steady_clock::now();
         const double ms = std::chrono::duration<double, std::milli>(end - start).count();
         const double presentMs = std::chrono::duration<double, std::milli>(end - present).count();
-        if (log) std::fprintf(log, "%ld %g %ld %g\n", frame, ms, Stage::ResidentMemoryKiB(), presentMs);
+        const double shownAtMs = std::chrono::duration<double, std::milli>(end.time_since_epoch()).count();
+        if (log)
+            std::fprintf(log, "%ld %g %ld %g %.3f\n", frame, ms, Stage::ResidentMemoryKiB(), presentMs,
+                         shownAtMs);
     }
     if (log) std::fclose(log);
     Bare::Close(window);

@@ -1,5 +1,7 @@
 #include "engine/app/FrameLog.h"
 
+#include <iomanip>
+
 #include "engine/platform/ProcessMemory.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderSystem.h"
@@ -23,7 +25,8 @@ void FrameLog::Write(std::int64_t finished) {
     _out << finished << ' ' << _engine.LastFrameWork() * 1000.0 << ' ' << Stage::ResidentMemoryKiB() << ' '
          << (render ? render->LastPresentSeconds() * 1000.0 : 0.0) << ' ' << Picture::TotalRasterCount()
          << ' ' << Picture::LargestRasterOvershoot() << ' ' << (render ? render->PixelsDrawn() : 0) << ' '
-         << (render ? render->PixelsBlended() : 0) << '\n';
+         << (render ? render->PixelsBlended() : 0) << ' ' << std::fixed << std::setprecision(3)
+         << (render ? render->LastShownAtMs() : 0.0) << std::defaultfloat << '\n';
     _out.flush();  // whole lines on disk at any time: a browser's run never closes the file
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // FrameLog: --frame-log FILE, for the benchmarks. One line a frame, "frame work_ms rss_kib
-// present_ms rasters overshoot_px drawn_px blended_px": the main thread's time in that frame
-// without its pacing wait, the process's resident memory after it, the part of that time spent
-// presenting (waiting for the display), the SVG rasterisations made so far, the most pixels by
-// which any raster so far came out larger than the size it was drawn for, and the pixels the last
-// drawn frame filled and of those blended (from its draw list).
+// present_ms rasters overshoot_px drawn_px blended_px shown_at_ms": the main thread's time in that
+// frame without its pacing wait, the process's resident memory after it, the part of that time
+// spent presenting (waiting for the display), the SVG rasterisations made so far, the most pixels
+// by which any raster so far came out larger than the size it was drawn for, the pixels the last
+// drawn frame filled and of those blended (from its draw list), and when the window finished
+// showing the frame, in milliseconds of the steady clock (0 when it showed none), so a benchmark
+// times start-up to a shown frame without the process's end.
 
 #include <cstdint>
 #include <fstream>

@@ -102,8 +102,10 @@ void ResourceStore::Rescan() {
     if (!fs::is_directory(_root, ec)) return;
     WalkFiles(
         _root,
+        // Where the file sits under the root, by its path alone: the walk builds every path from
+        // the root, and a link is the resource where it is, not where it points.
         [this](const fs::path& file) {
-            AddEntry(_index, fs::relative(file, _root).generic_string(), file, false);
+            AddEntry(_index, file.lexically_relative(_root).generic_string(), file, false);
         },
         [](const fs::path& folder, const std::string& error) {
             Console::Error("Resources: cannot read the folder " + folder.string() + " (" + error +

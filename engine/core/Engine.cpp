@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "engine/core/CallIns.h"
 #include "engine/core/Console.h"
@@ -172,6 +173,7 @@ void Engine::AdvanceTime() {
 
 void Engine::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     _lastFrameWork = std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+    if (std::exchange(_skipPacing, false)) return;
     if (_options.headless && _options.fixedDelta) return;  // tests and bots run flat out
     if (Platform::HostPacesFrames()) return;               // a browser's animation frames
     const int fps = TargetFrameRate() > 0 ? TargetFrameRate() : 60;

@@ -145,6 +145,9 @@ public:
     /// The options' frame rate, when given, overrides what the game sets.
     int TargetFrameRate() const { return _options.frameRate.value_or(_targetFrameRate); }
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    /// Lets this frame end without its pacing wait: a frame that showed nothing (a window's
+    /// start-up frames before the first whole one) holds back no display.
+    void SkipFramePacing() { _skipPacing = true; }
     /// Seconds the last whole frame took before its pacing wait: the main thread's work.
     double LastFrameWork() const { return _lastFrameWork; }
     const Clock& WallClock() const { return *_clock; }
@@ -297,6 +300,7 @@ private:
     bool _runInBackground = false;
     bool _quitRequested = false;
     bool _quitDelivered = false;
+    bool _skipPacing = false;  // this frame only
     std::chrono::steady_clock::time_point _lastFrameStart{};
 };
 

@@ -20,8 +20,6 @@ constexpr int kMaxRasterSide = 4096;
 // A size not drawn for this many frames is let go; past the count the least recently drawn goes.
 constexpr std::int64_t kUnusedFrames = 120;
 constexpr std::size_t kMostRasters = 32;
-// Loading draws this small, to learn that the document draws at all.
-constexpr int kProbeSide = 16;
 
 // Pictures load on any thread; their rasters are kept on the main thread. The counts are the
 // running engine's: back to zero when an engine starts and when it ends (its workers are done).
@@ -70,6 +68,81 @@ std::shared_ptr<const Bitmap> DrawSvgAt(const PictureDecoder& decoder,
                      : decoder.RasteriseSvg(Text(source), coverW, coverH, error);
 }
 
+/// Where a raster of the document at `width` × `height` comes from: its size, and the box of the
+/// document's own units it shows (upper left, units a pixel across and down), as DrawSvgAt draws
+/// it. Null when that cannot be said exactly (a viewBox kept at its aspect inside a natural size
+/// of another), and such a raster is drawn whole.
+struct SvgLayout {
+    int width = 0, height = 0;
+    float x = 0, y = 0, unitsX = 1, unitsY = 1;
+};
+
+std::optional<SvgLayout> LayoutOf(const SvgRoot& root, int naturalW, int naturalH, int width, int height) {
+    const float viewW = root.hasViewBox ? root.viewWidth : root.width;
+    const float viewH = root.hasViewBox ? root.viewHeight : root.height;
+    SvgLayout layout;
+    layout.x = root.hasViewBox ? root.viewX : 0;
+    layout.y = root.hasViewBox ? root.viewY : 0;
+    const double scale =
+        std::max(static_cast<double>(width) / naturalW, static_cast<double>(height) / naturalH);
+    const int coverW = std::clamp(static_cast<int>(std::ceil(naturalW * scale - 1e-6)), 1, kMaxRasterSide);
+    const int coverH = std::clamp(static_cast<int>(std::ceil(naturalH * scale - 1e-6)), 1, kMaxRasterSide);
+    const bool sameShape = root.width / viewW == root.height / viewH;
+    if (coverW > width + 1 || coverH > height + 1) {
+        // Stretched to the size (StretchedSvg).
+        if (!sameShape && !root.stretches) return std::nullopt;
+        layout.width = width, layout.height = height;
+        layout.unitsX = viewW / static_cast<float>(width), layout.unitsY = viewH / static_cast<float>(height);
+        return layout;
+    }
+    // Drawn at its own aspect to cover the size: the rasteriser's scale and size.
+    if (!sameShape && !root.stretches) return std::nullopt;
+    const float fit =
+        std::min(static_cast<float>(coverW) / root.width, static_cast<float>(coverH) / root.height);
+    layout.width = static_cast<int>(std::ceil(root.width * fit));
+    layout.height = static_cast<int>(std::ceil(root.height * fit));
+    layout.unitsX = viewW / (root.width * fit), layout.unitsY = viewH / (root.height * fit);
+    return layout;
+}
+
+/// A raster this large is drawn in bands by several workers at once (a full-screen background).
+constexpr std::int64_t kBandPixels = 256 * 512;
+
+/// The bands of a raster of `layout`, each a document of its own drawn at its natural size, and
+/// what puts them together (drawing the picture whole should a band come out of another size).
+std::vector<RasterJob::Draw> Bands(const PictureDecoder& decoder, const std::vector<std::uint8_t>& source,
+                                   const SvgRoot& root, const SvgLayout& layout, int count) {
+    std::vector<RasterJob::Draw> bands;
+    for (int i = 0; i < count; ++i) {
+        const int top = layout.height * i / count, bottom = layout.height * (i + 1) / count;
+        std::optional<std::string> band =
+            SvgWindow(Text(source), root, layout.x, layout.y + static_cast<float>(top) * layout.unitsY,
+                      static_cast<float>(layout.width) * layout.unitsX,
+                      static_cast<float>(bottom - top) * layout.unitsY, layout.width, bottom - top);
+        if (!band) return {};
+        bands.push_back([decoder = &decoder,
+                         band = std::move(*band)](std::string& error) -> std::shared_ptr<const Bitmap> {
+            return decoder->RasteriseSvg(band, 0, 0, error);
+        });
+    }
+    return bands;
+}
+
+/// The bands one below the other, each let go once copied; null when they do not make up a
+/// `width` × `height` raster.
+std::shared_ptr<const Bitmap> Stacked(std::vector<std::shared_ptr<const Bitmap>>& bands, int width,
+                                      int height) {
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height * 4);
+    for (auto& band : bands) {
+        if (band->Width() != width) return nullptr;
+        pixels.insert(pixels.end(), band->Pixels().begin(), band->Pixels().end());
+        band.reset();
+    }
+    if (pixels.size() != static_cast<std::size_t>(width) * height * 4) return nullptr;
+    return std::make_shared<Bitmap>(width, height, std::move(pixels));
+}
+
 }  // namespace
 
 Picture::Picture(std::string resourcePath, Format format)
@@ -92,11 +165,17 @@ std::shared_ptr<Picture> Picture::FromFile(const std::string& resourcePath, Form
             return nullptr;
         }
         picture->_root = ReadSvgRoot(Text(bytes));
-        // The root tells the size; without it the size is what the rasteriser makes of it.
-        const int probe = picture->_root ? kProbeSide : 0;
+        picture->_source = std::move(bytes);
+        // The root tells the size, and loading draws nothing; without one the size is what the
+        // rasteriser makes of the document at its own size.
+        if (picture->_root) {
+            picture->_width = NaturalSide(picture->_root->width);
+            picture->_height = NaturalSide(picture->_root->height);
+            return picture;
+        }
         std::string reason;
         const std::shared_ptr<Bitmap> drawn =
-            picture->_decoder->RasteriseSvg(Text(bytes), probe, probe, reason);
+            picture->_decoder->RasteriseSvg(Text(picture->_source), 0, 0, reason);
         if (!drawn || drawn->Width() <= 0 || drawn->Height() <= 0) {
             error = "the SVG cannot be drawn: " + (drawn ? std::string("it has no size") : reason);
             return nullptr;
@@ -104,9 +183,8 @@ std::shared_ptr<Picture> Picture::FromFile(const std::string& resourcePath, Form
         picture->_rasterCount = 1;
         gRasterCount.fetch_add(1, std::memory_order_relaxed);
         picture->_rasterisedPixels = static_cast<std::int64_t>(drawn->Width()) * drawn->Height();
-        picture->_width = picture->_root ? NaturalSide(picture->_root->width) : drawn->Width();
-        picture->_height = picture->_root ? NaturalSide(picture->_root->height) : drawn->Height();
-        picture->_source = std::move(bytes);
+        picture->_width = drawn->Width();
+        picture->_height = drawn->Height();
         return picture;
     }
     if (format == Format::Png) {
@@ -199,10 +277,12 @@ std::shared_ptr<const Bitmap> Picture::Later(RasterWorker& worker, int width, in
     auto pending = std::find_if(_pending.begin(), _pending.end(),
                                 [&](const Pending& p) { return p.width == width && p.height == height; });
     if (pending == _pending.end()) {
-        auto job = std::make_shared<RasterJob>([decoder = _decoder, source = _source, root = _root,
-                                                w = _width, h = _height, width, height](std::string& error) {
+        RasterJob::Draw whole = [decoder = _decoder, source = _source, root = _root, w = _width, h = _height,
+                                 width, height](std::string& error) {
             return DrawSvgAt(*decoder, source, root, w, h, width, height, error);
-        });
+        };
+        auto job = BandedJob(worker, width, height, whole);
+        if (!job) job = std::make_shared<RasterJob>(std::move(whole));
         // Sizes asked for in passing (a picture growing frame by frame) give way to newer ones.
         if (_pending.size() >= kMostRasters) _pending.erase(_pending.begin());
         _pending.push_back({width, height, job, nullptr});
@@ -220,6 +300,27 @@ std::shared_ptr<const Bitmap> Picture::Later(RasterWorker& worker, int width, in
         worker.Promise(pending->placeholder, pending->job);
     }
     return pending->placeholder;
+}
+
+std::shared_ptr<RasterJob> Picture::BandedJob(const RasterWorker& worker, int width, int height,
+                                              const RasterJob::Draw& whole) const {
+    const std::int64_t pixels = static_cast<std::int64_t>(width) * height;
+    // Two bands a thread (the one waiting for the first raster draws bands too): art is rarely
+    // as dense at the top as at the bottom, and a thread done early takes another band.
+    const int count =
+        static_cast<int>(std::min<std::int64_t>(pixels / kBandPixels, 2 * (worker.Threads() + 1)));
+    if (count < 2 || !_root) return nullptr;
+    const std::optional<SvgLayout> layout = LayoutOf(*_root, _width, _height, width, height);
+    if (!layout || layout->height < count) return nullptr;
+    std::vector<RasterJob::Draw> bands = Bands(*_decoder, _source, *_root, *layout, count);
+    if (bands.empty()) return nullptr;
+    return std::make_shared<RasterJob>(
+        std::move(bands),
+        [whole, w = layout->width, h = layout->height](std::vector<std::shared_ptr<const Bitmap>>& drawn) {
+            if (auto stacked = Stacked(drawn, w, h)) return stacked;
+            std::string error;
+            return whole(error);
+        });
 }
 
 void Picture::TakeFinished(std::int64_t now) {

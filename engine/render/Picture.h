@@ -11,6 +11,7 @@
 // under (RasterBackend.h): the art itself, or blank pixels of the very same sizes in runs that
 // draw nothing.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,8 +58,9 @@ public:
     /// How many times, and how many pixels, this picture was rasterised (loading included).
     std::int64_t RasterCount() const { return _rasterCount; }
     std::int64_t RasterisedPixels() const { return _rasterisedPixels; }
-    /// Every picture's rasterisations under the running engine so far (loading's probes included),
-    /// and the most pixels by which a raster made for a size came out larger than that size on either side.
+    /// Every picture's rasterisations under the running engine so far (loading draws only an SVG
+    /// without a readable root, to learn its size), and the most pixels by which a raster made for a
+    /// size came out larger than that size on either side.
     static std::int64_t TotalRasterCount();
     static int LargestRasterOvershoot();
 
@@ -82,6 +84,10 @@ private:
     /// Keeps a raster just made (a transparent one, with `error` logged, for null) and returns it.
     std::shared_ptr<const Bitmap> Keep(int width, int height, std::shared_ptr<const Bitmap> made,
                                        const std::string& error, std::int64_t now);
+    /// A raster large enough to be drawn in bands, as a job of them; null when it is drawn whole.
+    std::shared_ptr<class RasterJob> BandedJob(
+        const class RasterWorker& worker, int width, int height,
+        const std::function<std::shared_ptr<const Bitmap>(std::string&)>& whole) const;
     /// Asks the worker for that size (once) and returns what shows meanwhile.
     std::shared_ptr<const Bitmap> Later(class RasterWorker& worker, int width, int height);
     /// Keeps the rasters the worker has finished; draws the ones it gave up here. Called by the

@@ -104,6 +104,7 @@ void RenderSystem::ReplaceDevice(std::unique_ptr<RenderDevice> device) {
 
 void RenderSystem::RenderFrame() {
     _presentSeconds = 0;  // a frame drawn later on demand, or not at all, showed nothing now
+    _shownAtMs = 0;
     RunHooks();
     if (_drawOnDemand) {
         _drawPending = true;
@@ -164,6 +165,9 @@ void RenderSystem::DrawCameras() {
     const bool shown = _device->HasWindow() && !_capturing;
     if (shown && _framesShown == 0 && (_list->FrameEmpty() || _engine.SceneLoadPending())) {
         _list->DiscardFrame();
+        // A scene is put in place at this frame's end: the frame that shows it need not wait. (A
+        // window with nothing to draw at all keeps its pace.)
+        if (_engine.SceneLoadPending()) _engine.SkipFramePacing();
         return;
     }
     const auto presentStart = std::chrono::steady_clock::now();
@@ -173,9 +177,13 @@ void RenderSystem::DrawCameras() {
                                    _list->ReadRegion({0, 0, _device->Width(), _device->Height()}));
     }
     _list->EndFrame();
-    _presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - presentStart).count();
+    const auto presentEnd = std::chrono::steady_clock::now();
+    _presentSeconds = std::chrono::duration<double>(presentEnd - presentStart).count();
     ++_framesRendered;
-    if (shown) ++_framesShown;
+    if (shown) {
+        ++_framesShown;
+        _shownAtMs = std::chrono::duration<double, std::milli>(presentEnd.time_since_epoch()).count();
+    }
 }
 
 void RenderSystem::DrawCamera(const Camera& camera) {

@@ -90,6 +90,9 @@ public:
     /// Seconds the last frame spent showing itself (a window's present, its wait for the
     /// display's refresh included): time the main thread waited rather than worked.
     double LastPresentSeconds() const { return _presentSeconds; }
+    /// When the last frame's present ended, in milliseconds of the steady clock (the one a
+    /// benchmark starts the process by), when the window showed it; 0 when it showed nothing.
+    double LastShownAtMs() const { return _shownAtMs; }
 
 private:
     struct Hook {
@@ -121,6 +124,7 @@ private:
     std::int64_t _framesRendered = 0;
     std::int64_t _framesShown = 0;  // in a window
     double _presentSeconds = 0;
+    double _shownAtMs = 0;
     bool _drawOnDemand = false;
     bool _drawPending = false;
     bool _capturing = false;  // drawing a shown frame again, readable

@@ -1,7 +1,9 @@
 #include "engine/render/SvgRoot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 
 #include "engine/core/NumberText.h"
@@ -54,8 +56,8 @@ std::optional<float> Pixels(std::string_view text) {
     return value * found->second;
 }
 
-/// Sets the box's size only when it is a usable one.
-bool ReadViewBox(const std::string& text, float& width, float& height) {
+/// Sets the box only when it is a usable one.
+bool ReadViewBox(const std::string& text, SvgRoot& root) {
     float v[4];
     const char* p = text.c_str();
     for (float& f : v) {
@@ -65,9 +67,38 @@ bool ReadViewBox(const std::string& text, float& width, float& height) {
         if (end == p) return false;
         p = end;
     }
-    if (!std::isfinite(v[2]) || !std::isfinite(v[3]) || v[2] <= 0 || v[3] <= 0) return false;
-    width = v[2], height = v[3];
+    if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]) || !std::isfinite(v[3]) ||
+        v[2] <= 0 || v[3] <= 0)
+        return false;
+    root.viewX = v[0], root.viewY = v[1], root.viewWidth = v[2], root.viewHeight = v[3];
     return true;
+}
+
+/// The document with its root's sizing attributes (those named in `replaced`) given up for
+/// `sizing`; null when the root's tag cannot be read again.
+std::optional<std::string> WithRootSizing(std::string_view text, const SvgRoot& root,
+                                          std::initializer_list<std::string_view> replaced,
+                                          const std::string& sizing) {
+    const auto attributes = Attributes(text.substr(root.tagBegin + 4, root.tagEnd - 1 - root.tagBegin - 4));
+    if (!attributes) return std::nullopt;
+    std::string tag = "<svg";
+    for (const auto& [name, value] : *attributes) {
+        if (std::find(replaced.begin(), replaced.end(), name) != replaced.end()) continue;
+        const char quote = value.find('"') == std::string::npos ? '"' : '\'';
+        tag += " " + name + "=" + quote + value + quote;
+    }
+    tag += sizing;
+    const bool selfClosing = root.tagEnd >= 2 && text[root.tagEnd - 2] == '/';
+    tag += selfClosing ? "/>" : ">";
+    std::string out(text.substr(0, root.tagBegin));
+    out += tag;
+    out += text.substr(root.tagEnd);
+    return out;
+}
+
+std::string Size(int width, int height) {
+    return " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" preserveAspectRatio=\"none\"";
 }
 
 }  // namespace
@@ -89,7 +120,7 @@ std::optional<SvgRoot> ReadSvgRoot(std::string_view text) {
     root.tagBegin = begin;
     root.tagEnd = close + 1;
     if (const auto box = attributes->find("viewBox"); box != attributes->end())
-        root.hasViewBox = ReadViewBox(box->second, root.viewWidth, root.viewHeight);
+        root.hasViewBox = ReadViewBox(box->second, root);
     if (const auto keep = attributes->find("preserveAspectRatio"); keep != attributes->end())
         root.stretches = keep->second.find("none") != std::string::npos;
     const auto length = [&](const char* name, float fallback) -> std::optional<float> {
@@ -110,26 +141,20 @@ std::optional<std::string> StretchedSvg(std::string_view text, const SvgRoot& ro
         !root.hasViewBox || std::fabs(root.viewWidth / root.viewHeight - root.width / root.height) <=
                                 1e-3f * root.width / root.height;
     if (!sameShape && !root.stretches) return std::nullopt;
-    const auto attributes = Attributes(text.substr(root.tagBegin + 4, root.tagEnd - 1 - root.tagBegin - 4));
-    if (!attributes) return std::nullopt;
-    std::string tag = "<svg";
-    for (const auto& [name, value] : *attributes) {
-        if (name == "width" || name == "height" || name == "preserveAspectRatio") continue;
-        const char quote = value.find('"') == std::string::npos ? '"' : '\'';
-        tag += " " + name + "=" + quote + value + quote;
-    }
-    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-           "\" preserveAspectRatio=\"none\"";
+    std::string sizing = Size(width, height);
     // Without a viewBox the content is laid out in natural pixels.
     if (!root.hasViewBox)
-        tag +=
+        sizing +=
             " viewBox=\"0 0 " + NumberText::Write(root.width) + " " + NumberText::Write(root.height) + "\"";
-    const bool selfClosing = root.tagEnd >= 2 && text[root.tagEnd - 2] == '/';
-    tag += selfClosing ? "/>" : ">";
-    std::string out(text.substr(0, root.tagBegin));
-    out += tag;
-    out += text.substr(root.tagEnd);
-    return out;
+    return WithRootSizing(text, root, {"width", "height", "preserveAspectRatio"}, sizing);
+}
+
+std::optional<std::string> SvgWindow(std::string_view text, const SvgRoot& root, float x, float y,
+                                     float boxWidth, float boxHeight, int width, int height) {
+    const std::string box = NumberText::Write(x) + " " + NumberText::Write(y) + " " +
+                            NumberText::Write(boxWidth) + " " + NumberText::Write(boxHeight);
+    return WithRootSizing(text, root, {"width", "height", "preserveAspectRatio", "viewBox"},
+                          Size(width, height) + " viewBox=\"" + box + "\"");
 }
 
 }  // namespace Stage

@@ -209,8 +209,12 @@ TEST_F(LumbraRun, TheFrameLogHasALineAFrameWithTheRasterisationsAndPixelsSoFar) 
         double work = 0, present = 0;
         int overshoot = -1;
         std::int64_t drawn = -1, blended = -1;
+        double shownAt = -1;
         std::string rest;
-        ASSERT_TRUE(fields >> n >> work >> rss >> present >> count >> overshoot >> drawn >> blended) << line;
+        ASSERT_TRUE(fields >> n >> work >> rss >> present >> count >> overshoot >> drawn >> blended >>
+                    shownAt)
+            << line;
+        EXPECT_EQ(shownAt, 0) << line;  // headless: no frame is shown
         EXPECT_FALSE(fields >> rest) << line;
         EXPECT_EQ(n, frame + 1) << line;
         EXPECT_GE(work, present) << line;

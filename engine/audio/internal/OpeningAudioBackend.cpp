@@ -68,7 +68,9 @@ public:
     }
 
     void Update() override {
-        if (TakeOverIfOpen()) _output->Update();
+        if (!TakeOverIfOpen()) return;
+        PrepareOneKept();
+        _output->Update();
     }
 
     int PlayingVoices() override {
@@ -99,14 +101,23 @@ private:
         return *_output;
     }
 
+    /// Decodes the next clip kept while the output opened: one a frame, so the first frames are
+    /// not held up by every sound of the game at once (a clip played before its turn is decoded
+    /// as it starts).
+    void PrepareOneKept() {
+        while (!_toPrepare.empty()) {
+            const Ref<AudioClip> clip = _toPrepare.front();
+            _toPrepare.erase(_toPrepare.begin());
+            if (!clip) continue;  // unloaded meanwhile
+            std::string error;
+            if (!_output->Prepare(*clip, error))
+                Console::Error("Audio clip " + clip->ResourcePath() + " cannot be decoded: " + error);
+            return;
+        }
+    }
+
     void TakeOver() {
         _output = _finish(_attempt.get());
-        for (const Ref<AudioClip>& clip : _toPrepare) {
-            std::string error;
-            if (clip && !_output->Prepare(*clip, error))
-                Console::Error("Audio clip " + clip->ResourcePath() + " cannot be decoded: " + error);
-        }
-        _toPrepare.clear();
         for (auto& [voice, waiting] : _waiting)
             if (const VoiceId started = _output->Start(waiting.clip, waiting.loop, waiting.volume))
                 _started[voice] = started;

@@ -3,7 +3,8 @@
 // card takes a tenth of a second or more to open (ALSA reads its whole configuration; a machine
 // without a card searches every plugin first), which would hold up the first frames. Meanwhile
 // clips asked to be prepared and voices started are kept; the first frame after the output is
-// open prepares those clips and starts the voices still wanted, at their volumes. Queries that
+// open starts the voices still wanted, at their volumes, and from then on one kept clip is
+// prepared a frame (a clip played before its turn is prepared as it starts). Queries that
 // need the output itself (its driver, its format) wait for it. Main thread only, like every back
 // end; only `open` runs on the worker, and the back end it made is destroyed on the main thread.
 

@@ -6,15 +6,34 @@
 
 namespace Stage {
 
-void RasterJob::Run() {
+void RasterJob::Run(std::size_t index) {
     try {
-        _result = _draw(_error);
+        _drawn[index] = _parts[index](_partErrors[index]);
     } catch (const std::exception& e) {
-        _result = nullptr;
-        _error = e.what();
+        _drawn[index] = nullptr;
+        _partErrors[index] = e.what();
     }
-    if (!_result && _error.empty()) _error = "nothing was drawn";
-    _draw = nullptr;  // its captures go with the work, not with the job's owner
+    _parts[index] = nullptr;  // its captures go with the work, not with the job's owner
+    // The last part's worker sees every other part's results through this count.
+    if (_partsLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) Finish();
+}
+
+void RasterJob::Finish() {
+    for (std::size_t i = 0; i < _drawn.size(); ++i) {
+        if (_drawn[i]) continue;
+        _error = _partErrors[i].empty() ? "nothing was drawn" : _partErrors[i];
+        break;
+    }
+    if (_error.empty()) {
+        try {
+            _result = _join ? _join(_drawn) : _drawn.front();
+        } catch (const std::exception& e) {
+            _error = e.what();
+        }
+        if (!_result && _error.empty()) _error = "the parts could not be put together";
+    }
+    _drawn.clear();
+    _join = nullptr;
     _state.store(State::Done, std::memory_order_release);
 }
 
@@ -27,7 +46,7 @@ RasterWorker::RasterWorker(Engine& /*engine*/, int threads) {
 }
 
 RasterWorker::~RasterWorker() {
-    std::deque<std::weak_ptr<RasterJob>> left;
+    std::deque<Queued> left;
     {
         std::lock_guard lock(_mutex);
         _stopping = true;
@@ -35,8 +54,9 @@ RasterWorker::~RasterWorker() {
     }
     _wake.notify_all();
     for (std::thread& thread : _threads) thread.join();
-    for (const auto& weak : left)
-        if (const auto job = weak.lock()) job->Abandon();
+    // A job with a part left is never done: its owner draws it whole.
+    for (const Queued& queued : left)
+        if (const auto job = queued.job.lock()) job->Abandon();
     _done.notify_all();
     if (_format) SDL_FreeFormat(_format);
 }
@@ -48,9 +68,12 @@ void RasterWorker::Submit(const std::shared_ptr<RasterJob>& job) {
             job->Abandon();
             return;
         }
-        _queue.push_back(job);
+        for (std::size_t part = 0; part < job->PartCount(); ++part) _queue.push_back({job, part});
     }
-    _wake.notify_one();
+    if (job->PartCount() > 1)
+        _wake.notify_all();
+    else
+        _wake.notify_one();
 }
 
 std::size_t RasterWorker::Backlog() const {
@@ -96,21 +119,26 @@ std::shared_ptr<const Bitmap> RasterWorker::AwaitPromised(const Bitmap* placehol
 }
 
 bool RasterWorker::RunOneHere() {
-    std::shared_ptr<RasterJob> job;
-    {
-        std::lock_guard lock(_mutex);
-        while (!job && !_queue.empty()) {
-            job = _queue.front().lock();
-            _queue.pop_front();
-        }
-        if (!job) return false;
-        ++_running;
+    std::unique_lock lock(_mutex);
+    while (!_queue.empty()) {
+        const Queued queued = _queue.front();
+        _queue.pop_front();
+        if (queued.job.expired()) continue;
+        RunPart(lock, queued);
+        return true;
     }
-    job->Run();
-    std::lock_guard lock(_mutex);
+    return false;
+}
+
+void RasterWorker::RunPart(std::unique_lock<std::mutex>& lock, const Queued& queued) {
+    const std::shared_ptr<RasterJob> job = queued.job.lock();
+    if (!job) return;  // its picture ended before its turn
+    ++_running;
+    lock.unlock();
+    job->Run(queued.part);
+    lock.lock();
     --_running;
     _done.notify_all();
-    return true;
 }
 
 RasterWorker* RasterWorker::OfCurrentEngine() {
@@ -127,15 +155,9 @@ void RasterWorker::Work() {
     for (;;) {
         _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
         if (_stopping) return;
-        const std::shared_ptr<RasterJob> job = _queue.front().lock();
+        const Queued queued = _queue.front();
         _queue.pop_front();
-        if (!job) continue;  // its picture ended before its turn
-        ++_running;
-        lock.unlock();
-        job->Run();
-        lock.lock();
-        --_running;
-        _done.notify_all();
+        RunPart(lock, queued);
     }
 }
 

@@ -28,14 +28,27 @@ struct SDL_PixelFormat;
 
 namespace Stage {
 
-/// One raster asked of the workers. Its owner polls Ready() or Abandoned() on its own thread.
+/// One raster asked of the workers, drawn whole or in parts that several workers draw at once (a
+/// large picture's bands) and that are then put together. Its owner polls Ready() or Abandoned()
+/// on its own thread.
 class RasterJob {
 public:
-    /// Draws the raster; null with the reason in `error` when it cannot be drawn. Runs on a
-    /// worker thread: it may touch only what it captured by value.
+    /// Draws the raster, or a part of it; null with the reason in `error` when it cannot be drawn.
+    /// Runs on a worker thread: it may touch only what it captured by value.
     using Draw = std::function<std::shared_ptr<const Bitmap>(std::string& error)>;
+    /// Makes the raster of its drawn parts, in order (it may let each go once used); runs on the
+    /// worker that drew the last part.
+    using Join =
+        std::function<std::shared_ptr<const Bitmap>(std::vector<std::shared_ptr<const Bitmap>>& parts)>;
 
-    explicit RasterJob(Draw draw) : _draw(std::move(draw)) {}
+    explicit RasterJob(Draw draw) : RasterJob(std::vector<Draw>{std::move(draw)}, nullptr) {}
+    /// A job of `parts` (at least one) joined by `join` (may be null for one part).
+    RasterJob(std::vector<Draw> parts, Join join)
+        : _parts(std::move(parts)),
+          _join(std::move(join)),
+          _drawn(_parts.size()),
+          _partErrors(_parts.size()),
+          _partsLeft(_parts.size()) {}
 
     bool Ready() const { return _state.load(std::memory_order_acquire) == State::Done; }
     /// The worker ended before drawing it: nothing will come; draw it on the owner's thread.
@@ -48,10 +61,17 @@ private:
     friend class RasterWorker;
     enum class State { Queued, Done, Abandoned };
 
-    void Run();
+    std::size_t PartCount() const { return _parts.size(); }
+    /// Draws part `index`; the worker finishing the last part finishes the job.
+    void Run(std::size_t index);
+    void Finish();
     void Abandon() { _state.store(State::Abandoned, std::memory_order_release); }
 
-    Draw _draw;
+    std::vector<Draw> _parts;
+    Join _join;                                         // null for a job of one part
+    std::vector<std::shared_ptr<const Bitmap>> _drawn;  // each part's, for the join
+    std::vector<std::string> _partErrors;
+    std::atomic<std::size_t> _partsLeft;
     std::shared_ptr<const Bitmap> _result;
     std::string _error;
     std::atomic<State> _state{State::Queued};
@@ -65,8 +85,10 @@ public:
     RasterWorker(const RasterWorker&) = delete;
     RasterWorker& operator=(const RasterWorker&) = delete;
 
-    /// Queues the job; it runs once a worker is free, unless nobody holds it by then.
+    /// Queues the job (each of its parts); it runs once a worker is free, unless nobody holds it
+    /// by then.
     void Submit(const std::shared_ptr<RasterJob>& job);
+    int Threads() const { return static_cast<int>(_threads.size()); }
     /// Jobs queued or running (a figure for tests and benchmarks).
     std::size_t Backlog() const;
 
@@ -92,6 +114,14 @@ private:
     /// Forgets the promises of pictures that ended (or gave the size up).
     void DropEndedPromises();
 
+    /// A part of a job waiting for a worker.
+    struct Queued {
+        std::weak_ptr<RasterJob> job;
+        std::size_t part = 0;
+    };
+    /// Draws the queued part (the lock not held), counting it as running meanwhile.
+    void RunPart(std::unique_lock<std::mutex>& lock, const Queued& queued);
+
     struct Promised {
         std::weak_ptr<const Bitmap> placeholder;
         std::weak_ptr<RasterJob> job;
@@ -100,7 +130,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _done;  // a job finished
-    std::deque<std::weak_ptr<RasterJob>> _queue;
+    std::deque<Queued> _queue;
     std::size_t _running = 0;
     bool _stopping = false;
     std::vector<std::thread> _threads;

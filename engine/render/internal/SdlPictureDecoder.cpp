@@ -16,20 +16,26 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 /// Copies a decoded surface into RGBA8 bytes (R, G, B, A in memory).
 std::shared_ptr<Bitmap> ToBitmap(SDL_Surface* surface, std::string& error) {
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    // Rasterised SVG comes out as RGBA8 already: only other formats are converted first.
+    SurfacePtr converted;
+    SDL_Surface* rgba = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+        rgba = converted.get();
+    }
     if (!rgba) {
         error = std::string("it cannot be converted: ") + SDL_GetError();
         return nullptr;
     }
     const int w = rgba->w, h = rgba->h;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
-    SDL_LockSurface(rgba.get());
+    SDL_LockSurface(rgba);
     for (int y = 0; y < h; ++y)
         std::memcpy(
             pixels.data() + static_cast<std::size_t>(y) * w * 4,
             static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
             static_cast<std::size_t>(w) * 4);
-    SDL_UnlockSurface(rgba.get());
+    SDL_UnlockSurface(rgba);
     return std::make_shared<Bitmap>(w, h, std::move(pixels));
 }
 

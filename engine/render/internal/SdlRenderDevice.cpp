@@ -446,7 +446,16 @@ public:
     }
 
     bool KeepsLastFrame() const override { return _captured; }
-    void SetCapture(bool capture) override { _capture = capture; }
+    void SetCapture(bool capture) override {
+        // The texture read-back frames are drawn into is made the first time one is asked for:
+        // most runs never read a frame, and a window's start waits for nothing it does not show.
+        if (capture && !_frame) {
+            _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width,
+                                       _height);
+            if (!_frame) Console::Error(std::string("Cannot make the frame texture: ") + SDL_GetError());
+        }
+        _capture = capture && _frame;
+    }
 
     std::vector<std::uint8_t> ReadPixels() override {
         SDL_SetRenderTarget(_renderer, _frame);
@@ -487,10 +496,6 @@ private:
         if (!_renderer) Fail("Cannot draw in the window");
         SDL_RendererInfo info;
         _accelerated = SDL_GetRendererInfo(_renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
-        _frame =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!_frame) Fail("Cannot make the frame texture");
-
         _events = std::make_unique<SdlEvents>(_window, width, height);
     }
 

@@ -1,227 +1,99 @@
-// The libcurl back end: one multi handle, one easy handle per request, stepped without waiting.
-#include <curl/curl.h>
-
-#include <algorithm>
-#include <mutex>
+// The desktop web back end: libcurl's transfers through the web module (engine/web/loadable/),
+// opened with the first request, so a run that makes none loads none of libcurl's libraries.
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/platform/internal/LoadableModule.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/internal/WebBackend.h"
+#include "engine/web/internal/WebTransfers.h"
 
 namespace Stage {
 namespace {
 
-struct Transfer {
-    std::weak_ptr<WebRequest> request;
-    CURL* easy = nullptr;
-    curl_mime* mime = nullptr;
-    std::vector<std::uint8_t> body;
-    std::uint64_t maxBytes = 0;  // 0: no cap
-    bool tooLong = false;
-    std::string statusLine;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-};
-
-std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    const std::size_t n = size * count;
-    if (transfer->maxBytes != 0 && transfer->body.size() + n > transfer->maxBytes) {
-        transfer->tooLong = true;
-        return CURL_WRITEFUNC_ERROR;  // stops the transfer
+/// The module's transfers; null with the reason when the module cannot serve (missing, without
+/// its entry point, or of another interface version).
+std::unique_ptr<WebTransfers> OpenTransfers(const std::string& module, std::string& error) {
+    using VersionFunction = int (*)();
+    using MakeFunction = WebTransfers* (*)();
+    std::string why;
+    auto version =
+        reinterpret_cast<VersionFunction>(LoadableModuleSymbol(module, "StageWebModuleVersion", why));
+    if (version && version() != kWebModuleVersion) {
+        error = "web requests are not available (the module's interface version is " +
+                std::to_string(version()) + ", the engine's " + std::to_string(kWebModuleVersion) + ")";
+        return nullptr;
     }
-    if (transfer->body.capacity() == 0 && transfer->maxBytes != 0) {
-        // Room for the whole reply at once (the stated length, or the cap when none is stated):
-        // the body never moves as it grows, and pages not written take no memory.
-        curl_off_t length = -1;
-        curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-        const auto cap = static_cast<curl_off_t>(transfer->maxBytes);
-        transfer->body.reserve(static_cast<std::size_t>(length >= 0 && length < cap ? length : cap));
+    auto make =
+        version
+            ? reinterpret_cast<MakeFunction>(LoadableModuleSymbol(module, "StageMakeCurlWebTransfers", why))
+            : nullptr;
+    if (!make) {
+        error = "web requests are not available (" + why + ")";
+        return nullptr;
     }
-    transfer->body.insert(transfer->body.end(), data, data + n);
-    return n;
+    return std::unique_ptr<WebTransfers>(make());
 }
 
-std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    const std::size_t n = size * count;
-    std::string line(data, n);
-    // Every response of a redirect chain starts with its status line; keep the last one.
-    if (line.rfind("HTTP/", 0) == 0) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-        transfer->statusLine = line;
-    }
-    return n;
-}
-
-std::string UrlEncoded(CURL* easy, const WebForm& form) {
-    std::string out;
-    for (const WebForm::Field& field : form.Fields()) {
-        char* name = curl_easy_escape(easy, field.name.c_str(), static_cast<int>(field.name.size()));
-        char* value = curl_easy_escape(easy, field.value.c_str(), static_cast<int>(field.value.size()));
-        if (!out.empty()) out += '&';
-        out += name ? name : "";
-        out += '=';
-        out += value ? value : "";
-        curl_free(name);
-        curl_free(value);
-    }
-    return out;
-}
-
-curl_mime* Multipart(CURL* easy, const WebForm& form) {
-    curl_mime* mime = curl_mime_init(easy);
-    for (const WebForm::Field& field : form.Fields()) {
-        curl_mimepart* part = curl_mime_addpart(mime);
-        curl_mime_name(part, field.name.c_str());
-        curl_mime_data(part, field.value.data(), field.value.size());
-    }
-    for (const WebForm::FilePart& file : form.Files()) {
-        curl_mimepart* part = curl_mime_addpart(mime);
-        curl_mime_name(part, file.name.c_str());
-        curl_mime_data(part, reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
-        curl_mime_filename(part, file.fileName.c_str());
-        curl_mime_type(part, file.mimeType.c_str());
-    }
-    return mime;
-}
-
-class CurlWebBackend : public WebBackend {
+class CurlWebBackend final : public WebBackend {
 public:
-    CurlWebBackend() {
-        static std::once_flag once;
-        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        _multi = curl_multi_init();
-    }
-    ~CurlWebBackend() override {
-        for (auto& transfer : _transfers) Release(*transfer);
-        curl_multi_cleanup(_multi);
-    }
+    explicit CurlWebBackend(std::string module) : _module(std::move(module)) {}
 
     void Start(const std::shared_ptr<WebRequest>& request) override {
-        auto transfer = std::make_unique<Transfer>();
-        transfer->request = request;
-        transfer->easy = curl_easy_init();
-        if (!transfer->easy || !_multi) {
-            request->Complete(0, {}, {}, "The web client could not start");
-            if (transfer->easy) curl_easy_cleanup(transfer->easy);
+        if (!_transfers && _unavailable.empty()) _transfers = OpenTransfers(_module, _unavailable);
+        if (!_transfers) {
+            request->Complete(0, {}, {}, _unavailable);
             return;
         }
-        Configure(*transfer, *request);
-        curl_multi_add_handle(_multi, transfer->easy);
-        _transfers.push_back(std::move(transfer));
-        Poll();
+        const bool post = request->GetMethod() == WebRequest::Method::Post;
+        const std::uint64_t id =
+            _transfers->Start(request->Url(), post ? &request->Form() : nullptr, request->Limits());
+        _requests[id] = request;
+        Poll();  // a small local file may be read at once
     }
 
     void Poll() override {
-        int running = 0;
-        curl_multi_perform(_multi, &running);
-        int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(_multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            if (Transfer* transfer = Find(msg->easy_handle)) Finish(*transfer, msg->data.result);
-        }
-        for (auto& transfer : _transfers) {
-            if (!transfer->easy) continue;
-            auto request = transfer->request.lock();
-            if (!request) {
-                Release(*transfer);  // nobody waits for it any more
-                continue;
+        if (!_transfers) return;
+        // Nobody waits for these any more: they end without a word.
+        for (auto it = _requests.begin(); it != _requests.end();) {
+            if (it->second.expired()) {
+                _transfers->Cancel(it->first);
+                it = _requests.erase(it);
+            } else {
+                ++it;
             }
-            curl_off_t now = 0, total = 0;
-            curl_easy_getinfo(transfer->easy, CURLINFO_SIZE_DOWNLOAD_T, &now);
-            curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-            if (total > 0)
-                request->ReportProgress(static_cast<std::uint64_t>(now), static_cast<std::uint64_t>(total));
         }
-        std::erase_if(_transfers, [](const auto& t) { return t->easy == nullptr; });
+        _events.clear();
+        _transfers->Poll(_events);
+        for (WebTransferEvent& event : _events) {
+            const auto found = _requests.find(event.id);
+            if (found == _requests.end()) continue;
+            const std::shared_ptr<WebRequest> request = found->second.lock();
+            if (event.finished) _requests.erase(found);
+            if (!request) continue;
+            if (event.finished)
+                request->Complete(event.status, std::move(event.body), event.statusLine,
+                                  event.transportError);
+            else
+                request->ReportProgress(event.received, event.total);
+        }
     }
 
-    std::size_t ActiveCount() const override { return _transfers.size(); }
+    std::size_t ActiveCount() const override { return _transfers ? _transfers->ActiveCount() : 0; }
 
 private:
-    void Configure(Transfer& transfer, const WebRequest& request) {
-        CURL* easy = transfer.easy;
-        curl_easy_setopt(easy, CURLOPT_URL, request.Url().c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        ApplyLimits(transfer, request.Limits());
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-        if (request.GetMethod() != WebRequest::Method::Post) return;
-        if (request.Form().IsMultipart()) {
-            transfer.mime = Multipart(easy, request.Form());
-            curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer.mime);
-        } else {
-            // A copy with its length: sent with Content-Length, never chunked.
-            const std::string fields = UrlEncoded(easy, request.Form());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(fields.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, fields.c_str());
-        }
-    }
-
-    static void ApplyLimits(Transfer& transfer, const WebLimits& limits) {
-        CURL* easy = transfer.easy;
-        transfer.maxBytes = limits.maxBytes;
-        // A declared length above the cap fails before any byte arrives.
-        if (limits.maxBytes != 0)
-            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
-        if (limits.connectSeconds > 0)
-            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                             static_cast<long>(limits.connectSeconds * 1000));
-        if (limits.lowSpeedSeconds > 0 && limits.lowSpeedBytesPerSecond > 0) {
-            // curl counts whole seconds; a fraction still waits at least one.
-            const long seconds = std::max(1L, static_cast<long>(limits.lowSpeedSeconds + 0.5));
-            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.lowSpeedBytesPerSecond));
-            curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, seconds);
-        }
-    }
-
-    Transfer* Find(CURL* easy) {
-        for (auto& transfer : _transfers)
-            if (transfer->easy == easy) return transfer.get();
-        return nullptr;
-    }
-
-    void Finish(Transfer& transfer, CURLcode result) {
-        long status = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
-        std::string transportError;
-        if (transfer.tooLong || result == CURLE_FILESIZE_EXCEEDED) {
-            transportError = "The reply is longer than " + std::to_string(transfer.maxBytes) + " bytes";
-            transfer.body.clear();  // a cut-off body is no reply
-        } else if (result != CURLE_OK)
-            transportError =
-                transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
-        if (auto request = transfer.request.lock())
-            request->Complete(status, std::move(transfer.body), transfer.statusLine, transportError);
-        Release(transfer);
-    }
-
-    void Release(Transfer& transfer) {
-        if (!transfer.easy) return;
-        curl_multi_remove_handle(_multi, transfer.easy);
-        curl_easy_cleanup(transfer.easy);
-        if (transfer.mime) curl_mime_free(transfer.mime);
-        transfer.easy = nullptr;
-        transfer.mime = nullptr;
-    }
-
-    CURLM* _multi = nullptr;
-    std::vector<std::unique_ptr<Transfer>> _transfers;
+    std::string _module;
+    std::unique_ptr<WebTransfers> _transfers;
+    std::string _unavailable;  // why the module cannot serve, once that is known
+    std::map<std::uint64_t, std::weak_ptr<WebRequest>> _requests;
+    std::vector<WebTransferEvent> _events;
 };
 
 }  // namespace
 
-std::unique_ptr<WebBackend> MakeCurlWebBackend() {
-    return std::make_unique<CurlWebBackend>();
+std::unique_ptr<WebBackend> MakeCurlWebBackend(const std::string& module) {
+    return std::make_unique<CurlWebBackend>(module);
 }
 
 }  // namespace Stage

@@ -1,13 +1,14 @@
 #pragma once
 // WebBackend: what carries the web system's requests. The curl back end runs them on libcurl's
-// multi interface, stepped by Poll() once per frame (no thread of ours; curl resolves host names
-// on its own). The null back end has no network: every request fails at the next poll. Back ends
-// hold requests weakly and drop the ones nobody holds any more, and honour each request's
-// limits (WebRequest::Limits(), WebLimits.h), failing it at the network level with its limit
-// named in the error text and no body. Main thread only.
+// multi interface in the web module (WebTransfers.h), stepped by Poll() once per frame (no thread
+// of ours; curl resolves host names on its own). The null back end has no network: every request fails at the
+// next poll. Back ends hold requests weakly and drop the ones nobody holds any more, and honour each
+// request's limits (WebRequest::Limits(), WebLimits.h), failing it at the network level with its limit named
+// in the error text and no body. Main thread only.
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 namespace Stage {
 
@@ -24,7 +25,9 @@ public:
     virtual std::size_t ActiveCount() const = 0;
 };
 
-std::unique_ptr<WebBackend> MakeCurlWebBackend();
+/// libcurl's, through the web module `module` (file libstage_<module>.so), opened with the first
+/// request; when it cannot be, every request fails with the reason.
+std::unique_ptr<WebBackend> MakeCurlWebBackend(const std::string& module = "web_curl");
 /// The browser build's: the page's fetch.
 std::unique_ptr<WebBackend> MakeFetchWebBackend();
 std::unique_ptr<WebBackend> MakeNullWebBackend();

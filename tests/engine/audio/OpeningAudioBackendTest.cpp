@@ -84,10 +84,12 @@ struct Opening {
 TEST(OpeningAudioBackendTest, WhatIsAskedWhileOpeningReachesTheOutputTheFrameAfter) {
     Opening opening;
     AudioBackend& audio = *opening.backend;
-    auto music = Clip("Sounds/music"), tap = Clip("Sounds/tap"), gone = Clip("Sounds/gone");
+    auto music = Clip("Sounds/music"), tap = Clip("Sounds/tap"), gone = Clip("Sounds/gone"),
+         win = Clip("Sounds/win");
     std::string error;
     EXPECT_TRUE(audio.Prepare(*music, error));
     EXPECT_TRUE(audio.Prepare(*gone, error));
+    EXPECT_TRUE(audio.Prepare(*win, error));
     gone.reset();  // unloaded before the output opened: never prepared
 
     const auto loop = audio.Start(music, true, 0.5f);
@@ -107,10 +109,17 @@ TEST(OpeningAudioBackendTest, WhatIsAskedWhileOpeningReachesTheOutputTheFrameAft
     opening.Open();
     EXPECT_EQ(audio.DriverName(), "recording");  // waits for the worker, then takes over
     EXPECT_EQ(opening.finishedWith, "output");
-    EXPECT_EQ(opening.calls.prepared, std::vector<std::string>{"Sounds/music"});
     ASSERT_EQ(opening.calls.started.size(), 2u);
     EXPECT_EQ(opening.calls.started[0], std::make_tuple(std::string("Sounds/music"), true, 0.25f));
     EXPECT_EQ(opening.calls.started[1], std::make_tuple(std::string("Sounds/tap"), false, 1.0f));
+    // The clips kept are prepared one a frame, so no frame decodes every sound at once.
+    EXPECT_TRUE(opening.calls.prepared.empty());
+    audio.Update();
+    EXPECT_EQ(opening.calls.prepared, std::vector<std::string>{"Sounds/music"});
+    audio.Update();
+    EXPECT_EQ(opening.calls.prepared, (std::vector<std::string>{"Sounds/music", "Sounds/win"}));
+    audio.Update();
+    EXPECT_EQ(opening.calls.prepared.size(), 2u);
 
     // From now on every call goes through, under the ids handed out before.
     audio.SetVolume(loop, 0.75f);

@@ -164,14 +164,13 @@ TEST_P(RasterBackends, SvgRastersHaveTheSameSizesAndBookkeeping) {
         const auto picture = Svg(c.svg, error);
         ASSERT_TRUE(picture) << error;
         EXPECT_EQ(picture->Size(), (Vec2{40, 20}));
-        EXPECT_EQ(picture->RasterCount(), 1);
-        EXPECT_EQ(picture->RasterisedPixels(), 16 * 8);  // the load's probe
+        EXPECT_EQ(picture->RasterCount(), 0);  // the root told the size: loading drew nothing
         const auto raster = picture->RasterAt(c.width, c.height);
         EXPECT_EQ(raster->Width(), c.rasterW);
         EXPECT_EQ(raster->Height(), c.rasterH);
         EXPECT_EQ(picture->RasterAt(c.width, c.height), raster);  // kept
-        EXPECT_EQ(picture->RasterCount(), 2);
-        EXPECT_EQ(picture->RasterisedPixels(), 16 * 8 + std::int64_t{c.rasterW} * c.rasterH);
+        EXPECT_EQ(picture->RasterCount(), 1);
+        EXPECT_EQ(picture->RasterisedPixels(), std::int64_t{c.rasterW} * c.rasterH);
     }
 }
 

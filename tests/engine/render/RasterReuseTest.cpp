@@ -36,7 +36,7 @@ TEST_F(RasterReuseTest, AScaleTweenReusesTheRasterOfTheRestingSize) {
         world.Step();
         render.ReadPixels();  // draws the frame
     }
-    EXPECT_EQ(picture->RasterCount(), 2);
+    EXPECT_EQ(picture->RasterCount(), 1);
     EXPECT_EQ(picture->RasterisedPixels(), loaded + 40 * 40);
     EXPECT_EQ(Pixel(50 + 28, 100), kRed);  // shown at 60 × 60
     // Set for good, the new size gets its own raster.
@@ -57,7 +57,7 @@ TEST_F(RasterReuseTest, AScaledUiImageKeepsItsRasterToo) {
     world.Step();
     render.ReadPixels();
     const std::int64_t count = picture->RasterCount();
-    EXPECT_EQ(count, 2);  // drawn once at rest
+    EXPECT_EQ(count, 1);  // drawn once at rest
     Tween::LocalScale(icon->GetTransform(), 1.3f, 0.3f);
     for (int frame = 0; frame < 30; ++frame) {
         world.Step();

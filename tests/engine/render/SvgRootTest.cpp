@@ -1,5 +1,5 @@
-// Reading an SVG root's size from its text, and stretching it: every kind of broken text is
-// refused or passed through without a crash.
+// Reading an SVG root's size from its text, stretching it and showing a part of it: every kind of
+// broken text is refused or passed through without a crash.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -30,6 +30,18 @@ TEST(SvgRoot, StretchingKeepsTheRestOfTheDocument) {
                           R"(viewBox="0 0 4 2"><rect/></svg>)");
 }
 
+TEST(SvgRoot, AWindowShowsABoxOfTheContentInPlaceOfTheRootsOwn) {
+    const std::string text = R"(<svg width="720" height="1560" viewBox="10 0 720 1560"><rect/></svg>)";
+    const auto root = ReadSvgRoot(text);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->viewX, 10);
+    EXPECT_EQ(root->viewY, 0);
+    const auto band = SvgWindow(text, *root, 10, 390, 720, 195.5f, 720, 391);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(*band, R"(<svg width="720" height="391" preserveAspectRatio="none" viewBox="10 390 720 195.5">)"
+                     R"(<rect/></svg>)");
+}
+
 TEST(SvgRoot, MangledRootsNeverCrash) {
     const std::string seed = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40pt" height='20' )"
                              R"(viewBox="0 0 40 20" preserveAspectRatio="none"/>)";
@@ -48,6 +60,7 @@ TEST(SvgRoot, MangledRootsNeverCrash) {
             EXPECT_GT(root->width, 0);
             EXPECT_GT(root->height, 0);
             StretchedSvg(text, *root, 3, 5);
+            SvgWindow(text, *root, 0, 1, 2, 3, 4, 5);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/testing/TestWorld.h"
 #include "engine/web/WebRequest.h"
+#include "engine/web/internal/WebBackend.h"
 #include "engine/web/internal/WebSystem.h"
 #include "tests/fixtures/web/LocalHost.h"
 #include "tests/fixtures/web/StepUntil.h"
@@ -151,6 +152,20 @@ TEST_F(WebRequestTest, ARequestNobodyHoldsIsDroppedAndTheNullBackEndFailsEveryth
     EXPECT_TRUE(request->IsDone());
     EXPECT_TRUE(request->IsNetworkError());
     EXPECT_FALSE(request->ErrorText().empty());
+}
+
+TEST_F(WebRequestTest, WithoutItsWebModuleEveryRequestFailsSayingWhy) {
+    auto& web = world.GetEngine().Module<WebSystem>();
+    web.SetBackend(MakeCurlWebBackend("web_missing"));
+    EXPECT_EQ(web.Backend().ActiveCount(), 0u);
+    for (const char* path : {"/one", "/two"}) {
+        auto request = WebLoader::Load(host.Url(path));
+        world.Step();
+        ASSERT_TRUE(request->IsDone());
+        EXPECT_TRUE(request->IsNetworkError());
+        EXPECT_EQ(request->ErrorText(),
+                  "web requests are not available (the module libstage_web_missing.so is not installed)");
+    }
 }
 
 }  // namespace
