@@ -1,7 +1,7 @@
 // The page's loader: picks the build this page can run (threads only where the page is
 // cross-origin isolated), turns the query string into the game's launch flags, downloads the
-// game and its assets with a progress bar, mounts the profile folder on IndexedDB and copies it
-// back after every write, and letterboxes the canvas.
+// game, its assets and the launch language's font with a progress bar, mounts the profile folder
+// on IndexedDB and copies it back after every write, and letterboxes the canvas.
 'use strict';
 
 const kDesignAspect = 720 / 1280;
@@ -38,6 +38,21 @@ function launchArguments(search) {
     args.push(value === '' ? `--${name}` : `--${name}=${value}`);
   }
   return args;
+}
+
+// The font is one file a launch language (the game's texts cut down to what that language shows),
+// put where the engine opens its font (engine/render/Font.cpp). The language is the one the game
+// picks its texts by: the last --lang flag, else the browser's first language (which emscripten
+// hands the game as LANG); any Chinese, Japanese, else English.
+const kFontPath = '/usr/share/fonts/truetype/wqy/wqy-microhei.ttc';
+function fontName(args) {
+  let tag = (navigator.languages && navigator.languages[0]) || 'en';
+  args.forEach((arg, i) => {
+    if (arg.startsWith('--lang=')) tag = arg.slice('--lang='.length);
+    else if (arg === '--lang' && i + 1 < args.length) tag = args[i + 1];
+  });
+  const language = tag.toLowerCase().split(/[-_]/)[0];
+  return `font-${language === 'zh' || language === 'ja' ? language : 'en'}.ttf`;
 }
 
 const threads = self.crossOriginIsolated === true && typeof SharedArrayBuffer !== 'undefined';
@@ -120,12 +135,14 @@ async function start() {
   const profileHeld = await holdProfile();
   files = await (await fetch('files.json')).json();
   const wasmName = `lumbra-${variant}.wasm`;
-  files = { [wasmName]: files[wasmName], 'assets.data': files['assets.data'] };
-  const [wasm, data] = await Promise.all([download(wasmName), download('assets.data')]);
+  const args = launchArguments(location.search);
+  const font = fontName(args);
+  files = { [wasmName]: files[wasmName], 'assets.data': files['assets.data'], [font]: files[font] };
+  const [wasm, data, fontBytes] = await Promise.all([download(wasmName), download('assets.data'), download(font)]);
   statusLine.textContent = 'Starting…';
   window.Module = {
     canvas,
-    arguments: launchArguments(location.search),
+    arguments: args,
     wasmBinary: wasm,
     mainScriptUrlOrBlob: `lumbra-${variant}.js`,
     locateFile: (path) => path.replace(/^lumbra\./, `lumbra-${variant}.`),
@@ -141,6 +158,8 @@ async function start() {
     postMainLoop: () => { Module.framesShown += 1; },
     onGameEnd: () => { Module.gameEnded = true; console.log('Lumbra: the game ended'); },
     preRun: [() => {
+      FS.mkdirTree(kFontPath.slice(0, kFontPath.lastIndexOf('/')));
+      FS.writeFile(kFontPath, new Uint8Array(fontBytes));
       // SDL keeps the per-user folder under /libsdl; the stored copy is read before main runs.
       FS.mkdir('/libsdl');
       FS.mount(IDBFS, {}, '/libsdl');
@@ -153,7 +172,7 @@ async function start() {
     onRuntimeInitialized: () => {
       document.getElementById('loading').remove();
       canvas.focus();
-      keepOffline([wasmName, `lumbra-${variant}.js`, `lumbra-${variant}.worker.js`, 'assets.js', 'assets.data']);
+      keepOffline([wasmName, `lumbra-${variant}.js`, `lumbra-${variant}.worker.js`, 'assets.js', 'assets.data', font]);
     },
   };
   await loadScript('assets.js');

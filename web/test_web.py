@@ -29,6 +29,11 @@ MENU_FRAMES = 120
 # layout, with small differences of text rasterising and filtering allowed.
 MENU_MEAN_LIMIT = 3.0     # mean difference per channel, of 255
 MENU_CLEAR_LIMIT = 0.02   # share of pixels with a channel off by more than 48
+# Where the text is what is checked (a language's font), a stricter share: the browser's Japanese
+# menu and settings screen differ in 0.05% and 0.00% of their pixels, the settings screen with
+# the English font in place of the Japanese one in 0.51%.
+TEXT_CLEAR_LIMIT = 0.002
+SETTINGS_FRAMES = 480     # a tap on the menu's settings button has settled well before this frame
 
 
 class Failure(Exception):
@@ -87,23 +92,92 @@ def no_errors(page):
     check(not errors, "the page logged errors:\n" + "\n".join(errors[:10]))
 
 
-def test_menu_matches_native(browser, urls, work):
-    native_png = work / "menu-native.png"
-    native(["--frames", str(MENU_FRAMES), "--fixed-dt", "0.0166667", "--lang", "en",
+def same_picture(native_png, web_png, what, clear_limit=MENU_CLEAR_LIMIT):
+    mean, clear = png_compare.compare(str(native_png), str(web_png))
+    print(f"    {what}: mean difference {mean:.2f}/255, {100 * clear:.2f}% of pixels clearly different")
+    check(mean <= MENU_MEAN_LIMIT and clear <= clear_limit,
+          f"{what} differs from the desktop's: mean {mean:.2f} (at most {MENU_MEAN_LIMIT}), "
+          f"{100 * clear:.2f}% of pixels (at most {100 * clear_limit}%)")
+
+
+def menu_matches_native(browser, urls, work, language):
+    """The menu of a launch in `language`, drawn by the browser against the desktop's picture of
+    the same frame; the page, for more checks."""
+    native_png = work / f"menu-native-{language}.png"
+    native(["--frames", str(MENU_FRAMES), "--fixed-dt", "0.0166667", "--lang", language,
             "--screenshot", str(native_png)])
-    page = browser.new_page(f"{urls['isolated']}?lang=en&{FIXED}&frames={MENU_FRAMES}")
+    page = browser.new_page(f"{urls['isolated']}?lang={language}&{FIXED}&frames={MENU_FRAMES}")
     game_end(page, 120)
     time.sleep(0.3)  # the last frame reaches the screen
-    web_png = work / "menu-web.png"
+    web_png = work / f"menu-web-{language}.png"
     page.screenshot(str(web_png))
     no_errors(page)
     check(page.evaluate("Module.variant") == "mt", "an isolated page should run the threaded build")
-    mean, clear = png_compare.compare(str(native_png), str(web_png))
-    print(f"    menu: mean difference {mean:.2f}/255, {100 * clear:.2f}% of pixels clearly different")
-    check(mean <= MENU_MEAN_LIMIT and clear <= MENU_CLEAR_LIMIT,
-          f"the menu differs from the desktop's: mean {mean:.2f} (at most {MENU_MEAN_LIMIT}), "
-          f"{100 * clear:.2f}% of pixels (at most {100 * MENU_CLEAR_LIMIT}%)")
+    # The Japanese menu's check is on its text, drawn with the Japanese font.
+    limit = TEXT_CLEAR_LIMIT if language == "ja" else MENU_CLEAR_LIMIT
+    same_picture(native_png, web_png, f"the menu ({language})", limit)
+    return page
+
+
+def test_menu_matches_native(browser, urls, work):
+    menu_matches_native(browser, urls, work, "en").close()
+
+
+def fonts_fetched(page):
+    """The font files the page asked the network for."""
+    return sorted({name for name in page.evaluate("performance.getEntriesByType('resource').map(e => e.name)")
+                   if re.search(r"/font-[a-z]+\.ttf$", name)})
+
+
+def test_fonts_come_with_their_language(browser, urls, work):
+    """A visit fetches only the font of the language it launches in; the Japanese one draws the
+    Japanese menu as the desktop does (no missing glyphs)."""
+    for language, flags in (("en", "?lang=en"), ("zh", "?lang=zh-Hant"), ("en", "?lang=ko")):
+        page = browser.new_page(f"{urls['isolated']}{flags}&{FIXED}&frames=10&headless")
+        game_end(page, 60)
+        fetched = [name.rsplit("/", 1)[1] for name in fonts_fetched(page)]
+        check(fetched == [f"font-{language}.ttf"], f"a launch with {flags} fetched the fonts {fetched}")
+        no_errors(page)
+        page.close()
+    page = menu_matches_native(browser, urls, work, "ja")
+    fetched = [name.rsplit("/", 1)[1] for name in fonts_fetched(page)]
+    check(fetched == ["font-ja.ttf"], f"a Japanese launch fetched the fonts {fetched}")
     page.close()
+
+
+def japanese_settings(browser, urls, work, name, before=None):
+    """The settings screen of a Japanese launch, opened by a tap on the menu: its picture."""
+    page = browser.new_page(f"{urls['isolated']}?lang=ja&{FIXED}&frames={SETTINGS_FRAMES}", before=before)
+    page.wait_for_line(r"\[Info\] LocalDataMgr: ", 60)
+    time.sleep(2.5)  # the menu's opening animation
+    page.touch(*design_point(page, 628, 1122))  # the settings button, at the bottom right
+    page.wait_for_line(r"\[Debug\] Btn_Setting", 15)
+    game_end(page, 60)
+    time.sleep(0.3)  # the last frame reaches the screen
+    png = work / f"settings-{name}.png"
+    page.screenshot(str(png))
+    no_errors(page)
+    page.close()
+    return png
+
+
+def test_japanese_settings_match_native(browser, urls, work):
+    """The settings screen of a Japanese launch is drawn with the Japanese font as the desktop draws
+    it; with the English font in its place (no Japanese glyphs), the same comparison fails."""
+    script = work / "settings-ja.script"
+    script.write_text("3 tap Btn_Setting\n")
+    native_png = work / "settings-native-ja.png"
+    native(["--frames", str(SETTINGS_FRAMES), "--fixed-dt", "0.0166667", "--lang", "ja", "--script", str(script),
+            "--screenshot", str(native_png)])
+    same_picture(native_png, japanese_settings(browser, urls, work, "web-ja"), "the Japanese settings screen",
+                 TEXT_CLEAR_LIMIT)
+    swap = "const f = window.fetch; window.fetch = (u, o) => f(String(u).replace('font-ja.ttf', 'font-en.ttf'), o);"
+    try:
+        same_picture(native_png, japanese_settings(browser, urls, work, "web-ja-english-font", swap),
+                     "the Japanese settings screen with the English font", TEXT_CLEAR_LIMIT)
+    except Failure:
+        return
+    raise Failure("the picture check does not see Japanese glyphs missing")
 
 
 def design_point(page, x, y):
@@ -228,13 +302,13 @@ def test_a_second_tab_plays_without_saving(browser, urls, work):
 def test_second_visit_plays_offline(browser, urls, work):
     server, url = serve(True)  # its own server, to be stopped
     try:
-        start = f"{url}?{FIXED}&frames=10&headless"
+        start = f"{url}?lang=en&{FIXED}&frames=10&headless"
         page = browser.new_page(start)
         game_end(page, 60)
         stored = ("caches.keys().then(keys => keys.length ? caches.open(keys[0]).then(c => c.keys())"
                   ".then(r => r.map(q => new URL(q.url).pathname)) : [])")
         page.wait_for("the offline copy of the game",
-                      lambda: "/lumbra-mt.wasm" in page.evaluate(stored) and "/assets.data" in page.evaluate(stored), 60)
+                      lambda: {"/lumbra-mt.wasm", "/assets.data", "/font-en.ttf"} <= set(page.evaluate(stored)), 60)
     finally:
         server.terminate()
         server.wait(timeout=10)
@@ -463,9 +537,10 @@ def test_a_damaged_house_ad_video_keeps_the_screen_closed(browser, urls, work):
         host.terminate()
 
 
-TESTS = [test_menu_matches_native, test_touch_starts_a_level_and_lands_a_block, test_autoplay_summary_matches_native,
-         test_coins_survive_a_reload, test_page_without_isolation_plays, test_damaged_profile_is_kept_aside,
-         test_a_second_tab_plays_without_saving, test_second_visit_plays_offline, test_house_ads_come_through_fetch,
+TESTS = [test_menu_matches_native, test_fonts_come_with_their_language, test_japanese_settings_match_native,
+         test_touch_starts_a_level_and_lands_a_block, test_autoplay_summary_matches_native, test_coins_survive_a_reload,
+         test_page_without_isolation_plays, test_damaged_profile_is_kept_aside, test_a_second_tab_plays_without_saving,
+         test_second_visit_plays_offline, test_house_ads_come_through_fetch,
          test_fetch_holds_the_limits_against_a_hostile_host, test_house_ad_video_plays_through_the_browser,
          test_a_damaged_house_ad_video_keeps_the_screen_closed]
 
