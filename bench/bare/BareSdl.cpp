@@ -3,9 +3,10 @@
 // figure of lumbra's can be read against what the machine, the display and the renderer cost by
 // themselves in the same run.
 //
-// bare_sdl [--frames N] [--frame-log FILE] [--screen WxH]; the frame log has lumbra's first four
-// columns (frame, milliseconds of the frame, resident KiB, milliseconds presenting) and its last
-// (when the present ended, in milliseconds of the steady clock).
+// bare_sdl [--frames N] [--frame-log FILE] [--screen WxH] [--picture]; the frame log has lumbra's
+// first four columns (frame, milliseconds of the frame, resident KiB, milliseconds presenting) and
+// its last (when the present ended, in milliseconds of the steady clock); --picture draws
+// BareScene's full-screen picture first in every frame.
 #include <SDL.h>
 
 #include <chrono>
@@ -21,13 +22,17 @@ int main(int argc, char** argv) {
     long frames = 600;
     int width = 720, height = 1280;
     const char* logPath = nullptr;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--frames") == 0)
-            frames = std::atol(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--frame-log") == 0)
-            logPath = argv[i + 1];
-        else if (std::strcmp(argv[i], "--screen") == 0)
-            std::sscanf(argv[i + 1], "%dx%d", &width, &height);
+    bool picture = false;
+    for (int i = 1; i < argc; ++i) {
+        const bool valued = i + 1 < argc;
+        if (std::strcmp(argv[i], "--picture") == 0)
+            picture = true;
+        else if (valued && std::strcmp(argv[i], "--frames") == 0)
+            frames = std::atol(argv[++i]);
+        else if (valued && std::strcmp(argv[i], "--frame-log") == 0)
+            logPath = argv[++i];
+        else if (valued && std::strcmp(argv[i], "--screen") == 0)
+            std::sscanf(argv[++i], "%dx%d", &width, &height);
         else {
             std::fprintf(stderr, "bare_sdl: unknown option %s\n", argv[i]);
             return 2;
@@ -39,8 +44,9 @@ int main(int argc, char** argv) {
     }
     Bare::Window window;
     std::string error;
-    if (!Bare::Open(width, height, window, error)) {
+    if (!Bare::Open(width, height, window, error) || (picture && !Bare::AddPicture(window, error))) {
         std::fprintf(stderr, "bare_sdl: %s\n", error.c_str());
+        Bare::Close(window);
         return 1;
     }
     FILE* log = logPath ? std::fopen(logPath, "w") : nullptr;

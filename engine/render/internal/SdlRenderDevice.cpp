@@ -458,6 +458,7 @@ public:
     }
 
     std::vector<std::uint8_t> ReadPixels() override {
+        if (!_frame) return {};  // no frame was captured: the window's own pixels are not readable
         SDL_SetRenderTarget(_renderer, _frame);
         std::vector<std::uint8_t> pixels = ReadTarget();
         SDL_SetRenderTarget(_renderer, nullptr);

@@ -35,7 +35,8 @@ TEST_F(WindowDeviceTest, ShowsFramesStraightAndCapturesReadableOnesOfTheDesignSc
     device->BeginFrame();
     device->Clear({0, 0, 1, 1});
     device->EndFrame();
-    EXPECT_FALSE(device->KeepsLastFrame());  // shown, not kept
+    EXPECT_FALSE(device->KeepsLastFrame());     // shown, not kept
+    EXPECT_TRUE(device->ReadPixels().empty());  // nothing readable before a frame is captured
     device->SetCapture(true);
     device->BeginFrame();
     device->Clear({1, 0, 0, 1}, PixelRect{0, 0, 360, 1280});
