@@ -9,6 +9,17 @@
 namespace Stage {
 namespace {
 
+/// A changed box's black fill in the layer, as a quad clipped to the box: cut by the same scissor
+/// as the draws clipped to it. A fill of the rectangle itself reaches pixels that a scaled
+/// window's scissor leaves out of those draws, and shows there as a dark seam round the box.
+DrawList::Command BoxFill(const PixelRect& box) {
+    DrawList::Command fill;
+    const auto x0 = static_cast<float>(box.x), y0 = static_cast<float>(box.y);
+    const auto x1 = static_cast<float>(box.x + box.width), y1 = static_cast<float>(box.y + box.height);
+    fill.mesh.AddQuad({x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}, Color::Black());
+    return fill;
+}
+
 // A frame is kept in the layer only when drawing it costs more than the layer's copy (a screen),
 // and redrawn in it box by box while the boxes that changed are at most this share of the screen.
 constexpr double kScreensWorthALayer = 1.2;
@@ -208,7 +219,7 @@ bool DrawList::DrawThroughLayer(std::size_t start) {
         if (!boxes->empty()) {
             if (!_device->BeginLayer(true)) return false;
             for (const PixelRect& box : *boxes) {
-                DrawCommand({true, Color::Black(), box, {}, 0}, std::nullopt);
+                DrawCommand(BoxFill(box), box);
                 for (std::size_t i = start; i < start + _layerEnd; ++i) DrawCommand(_commands[i], box);
             }
             _device->EndLayer();

@@ -185,18 +185,26 @@ TEST(DrawListTest, AFrameThatRepeatsTheLastIsKeptInTheLayerAndRedrawnOnlyWhereIt
     EXPECT_EQ(list.PixelsDrawn(), kW * kH);
     EXPECT_EQ(list.PixelsBlended(), 0);
 
-    ModalFrame(list, 20, 14);  // the label moved: its box (old and new place, two pixels round) again
+    // The label moved: its box (old and new place, two pixels round) is filled black and drawn
+    // again. The fill is cut by the very clip of the draws in the box, so a scaled window's
+    // scissor, which may leave a row of the box out, leaves it out of both (no dark seam).
+    ModalFrame(list, 20, 14);
     ASSERT_EQ(device.Names(),
-              (Names{"layer kept", "clear", "draw", "draw", "draw", "end layer", "copy layer"}));
-    const PixelRect box = device.calls[1].rect;
-    EXPECT_EQ(box.x, 8);
-    EXPECT_EQ(box.y, 148);
-    EXPECT_EQ(box.width, 38);
-    EXPECT_EQ(box.height, 14);
+              (Names{"layer kept", "draw", "draw", "draw", "draw", "end layer", "copy layer"}));
+    const DrawMesh& fill = device.calls[1].mesh;
+    EXPECT_FALSE(fill.bitmap);
+    EXPECT_TRUE(DrawsOpaque(fill));
+    ASSERT_TRUE(fill.clip);
+    EXPECT_EQ(fill.clip->x, 8.0f);
+    EXPECT_EQ(fill.clip->y, 148.0f);
+    EXPECT_EQ(fill.clip->width, 38.0f);
+    EXPECT_EQ(fill.clip->height, 14.0f);
     for (std::size_t i = 2; i < 5; ++i) {  // the card and the sprite lie outside the box: left out
         ASSERT_TRUE(device.calls[i].mesh.clip);
-        EXPECT_EQ(device.calls[i].mesh.clip->x, 8.0f);
-        EXPECT_EQ(device.calls[i].mesh.clip->width, 38.0f);
+        EXPECT_EQ(device.calls[i].mesh.clip->x, fill.clip->x);
+        EXPECT_EQ(device.calls[i].mesh.clip->y, fill.clip->y);
+        EXPECT_EQ(device.calls[i].mesh.clip->width, fill.clip->width);
+        EXPECT_EQ(device.calls[i].mesh.clip->height, fill.clip->height);
     }
     EXPECT_EQ(list.PixelsDrawn(), kW * kH + 3 * 38 * 14 + 300);
 
@@ -241,8 +249,9 @@ TEST(DrawListTest, WhatAnUnchangedOpaquePanelHidesIsNotDrawnAgain) {
     EXPECT_EQ(device.Names(), (Names{"copy layer"}));
     frame(80);  // out from under it: its new box is drawn
     EXPECT_EQ(device.Names(),
-              (Names{"layer kept", "clear", "draw", "draw", "draw", "end layer", "copy layer"}));
-    EXPECT_EQ(device.calls[1].rect.x, 78);
+              (Names{"layer kept", "draw", "draw", "draw", "draw", "end layer", "copy layer"}));
+    ASSERT_TRUE(device.calls[1].mesh.clip);  // the box's black fill
+    EXPECT_EQ(device.calls[1].mesh.clip->x, 78.0f);
 }
 
 TEST(DrawListTest, ALayerThatNoLongerFitsTheWindowOrAFrameReadMidwayIsDrawnWhole) {
