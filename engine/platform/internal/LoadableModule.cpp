@@ -64,4 +64,19 @@ void* LoadableModuleSymbol(const std::string& name, const char* symbol, std::str
     return address;
 }
 
+void* LoadableModuleEntry(const std::string& name, const char* versionSymbol, int version, const char* entry,
+                          const std::string& unavailable, std::string& error) {
+    using VersionFunction = int (*)();
+    std::string why;
+    auto answer = reinterpret_cast<VersionFunction>(LoadableModuleSymbol(name, versionSymbol, why));
+    if (answer && answer() != version) {
+        error = unavailable + " (the module's interface version is " + std::to_string(answer()) +
+                ", the engine's " + std::to_string(version) + ")";
+        return nullptr;
+    }
+    void* address = answer ? LoadableModuleSymbol(name, entry, why) : nullptr;
+    if (!address) error = unavailable + " (" + why + ")";
+    return address;
+}
+
 }  // namespace Stage

@@ -15,4 +15,11 @@ namespace Stage {
 /// `error` when neither the module nor the symbol can be found.
 void* LoadableModuleSymbol(const std::string& name, const char* symbol, std::string& error);
 
+/// The address of the entry point `entry` in module `name`, once the module's `versionSymbol` (an
+/// `int ()`) answers `version`: a module built with another engine would be called through a
+/// different layout, so nothing else of it is used before. Null otherwise, with `unavailable` (what
+/// the caller cannot do) and the reason in brackets in `error`.
+void* LoadableModuleEntry(const std::string& name, const char* versionSymbol, int version, const char* entry,
+                          const std::string& unavailable, std::string& error);
+
 }  // namespace Stage

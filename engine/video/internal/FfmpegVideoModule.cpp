@@ -8,25 +8,11 @@ namespace Stage {
 std::unique_ptr<VideoDecoder> OpenVideoThroughModule(const std::string& module,
                                                      const std::filesystem::path& file,
                                                      const VideoLimits& limits, std::string& error) {
-    using VersionFunction = int (*)();
     using OpenFunction = VideoDecoder* (*)(const char* file, const VideoLimits* limits, std::string* error);
-    std::string why;
-    // A module built with another engine would call this one's decoder through a different
-    // layout: its version is checked before anything else of it is used.
-    auto version =
-        reinterpret_cast<VersionFunction>(LoadableModuleSymbol(module, "StageVideoModuleVersion", why));
-    if (version && version() != kVideoModuleVersion) {
-        error = "video decoding is not available (the module's interface version is " +
-                std::to_string(version()) + ", the engine's " + std::to_string(kVideoModuleVersion) + ")";
-        return nullptr;
-    }
-    auto open =
-        version ? reinterpret_cast<OpenFunction>(LoadableModuleSymbol(module, "StageOpenFfmpegVideo", why))
-                : nullptr;
-    if (!open) {
-        error = "video decoding is not available (" + why + ")";
-        return nullptr;
-    }
+    auto open = reinterpret_cast<OpenFunction>(
+        LoadableModuleEntry(module, "StageVideoModuleVersion", kVideoModuleVersion, "StageOpenFfmpegVideo",
+                            "video decoding is not available", error));
+    if (!open) return nullptr;
     return std::unique_ptr<VideoDecoder>(open(file.c_str(), &limits, &error));
 }
 

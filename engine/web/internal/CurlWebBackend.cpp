@@ -15,25 +15,11 @@ namespace {
 /// The module's transfers; null with the reason when the module cannot serve (missing, without
 /// its entry point, or of another interface version).
 std::unique_ptr<WebTransfers> OpenTransfers(const std::string& module, std::string& error) {
-    using VersionFunction = int (*)();
     using MakeFunction = WebTransfers* (*)();
-    std::string why;
-    auto version =
-        reinterpret_cast<VersionFunction>(LoadableModuleSymbol(module, "StageWebModuleVersion", why));
-    if (version && version() != kWebModuleVersion) {
-        error = "web requests are not available (the module's interface version is " +
-                std::to_string(version()) + ", the engine's " + std::to_string(kWebModuleVersion) + ")";
-        return nullptr;
-    }
-    auto make =
-        version
-            ? reinterpret_cast<MakeFunction>(LoadableModuleSymbol(module, "StageMakeCurlWebTransfers", why))
-            : nullptr;
-    if (!make) {
-        error = "web requests are not available (" + why + ")";
-        return nullptr;
-    }
-    return std::unique_ptr<WebTransfers>(make());
+    auto make = reinterpret_cast<MakeFunction>(
+        LoadableModuleEntry(module, "StageWebModuleVersion", kWebModuleVersion, "StageMakeCurlWebTransfers",
+                            "web requests are not available", error));
+    return make ? std::unique_ptr<WebTransfers>(make()) : nullptr;
 }
 
 class CurlWebBackend final : public WebBackend {
